@@ -42,8 +42,13 @@ ANSWER = (600, 70)
 BACKGROUND = (300, 225)
 EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
-# meets, every tone it starts and what it had said when its offline copy began.
+# meets, every tone it starts, what it had said when its offline copy began
+# and whether the page's own thread compiled the program.
 PROBE = '''
+for (const name of ['compile', 'compileStreaming'].filter(n => WebAssembly[n])) {
+  const compile = WebAssembly[name];
+  WebAssembly[name] = function (...a) { window.nrCompiledHere = name; return compile.apply(this, a); };
+}
 if (window.ServiceWorkerContainer) {
   const register = ServiceWorkerContainer.prototype.register;
   ServiceWorkerContainer.prototype.register = function (...a) {
@@ -151,6 +156,8 @@ class Lesson:
         b.wait_for('navigator.serviceWorker.ready.then(r => !!r.active)', 30, 'the offline copy')
         # The copy's work is not the start's: begun with the first problem on screen.
         self.assertRegex(b.evaluate('window.nrSaidAtCopy'), r'^Quanto fa ')
+        # Compiled by a worker: the page's own thread answers while the program arrives.
+        self.assertIsNone(b.evaluate('window.nrCompiledHere || null'))
         fetched = [status for path, status in self.server.answered if path.endswith('.wasm')]
         if b.keeps_http_cache:
             self.assertEqual(fetched, [200, 304])
