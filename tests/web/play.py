@@ -43,8 +43,15 @@ BACKGROUND = (300, 225)
 EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
 # meets, every tone it starts, what it had said when its offline copy began
-# and whether the page's own thread compiled the program.
+# whether the page's own thread compiled the program, and how the game's
+# canvas was asked to draw.
 PROBE = '''
+window.nrDrawing = [];
+const context = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, asked) {
+  if (this.id === 'gioco') nrDrawing.push([kind, asked ? !!asked.antialias : null]);
+  return context.call(this, kind, asked);
+};
 for (const name of ['compile', 'compileStreaming'].filter(n => WebAssembly[n])) {
   const compile = WebAssembly[name];
   WebAssembly[name] = function (...a) { window.nrCompiledHere = name; return compile.apply(this, a); };
@@ -158,6 +165,10 @@ class Lesson:
         self.assertRegex(b.evaluate('window.nrSaidAtCopy'), r'^Quanto fa ')
         # Compiled by a worker: the page's own thread answers while the program arrives.
         self.assertIsNone(b.evaluate('window.nrCompiledHere || null'))
+        # Qt 6.4's windows, copied pixel for pixel, drawn without smoothing (none to do).
+        for kind, smoothed in b.evaluate('nrDrawing'):
+            if kind.endswith(('webgl', 'webgl2')):
+                self.assertIs(smoothed, False, kind)
         fetched = [status for path, status in self.server.answered if path.endswith('.wasm')]
         if b.keeps_http_cache:
             self.assertEqual(fetched, [200, 304])
