@@ -173,8 +173,8 @@ class Lesson:
         if b.keeps_http_cache:
             self.assertEqual(fetched, [200, 304])
         else:
-            print(f'\n  {b.name}: the first visit\'s fetches not counted, its driven session keeps no HTTP cache'
-                  f' (the program answered {fetched})', end=' ... ')
+            # A driven session without an HTTP cache: the page's one fetch, then the copy's own.
+            self.assertEqual(fetched, [200, 200])
         # Brought as the server's brotli copy (gzip where the browser takes no brotli), not three times heavier.
         self.assertIn(('/numeri-relativi.wasm', b.compression), self.server.encoded)
 
