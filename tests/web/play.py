@@ -43,14 +43,14 @@ BACKGROUND = (300, 225)
 EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
 # meets, every tone it starts, what it had said when its offline copy began
-# whether the page's own thread compiled the program, and how the game's
-# canvas was asked to draw.
+# whether the page's own thread compiled the program, and what every canvas
+# was asked to draw with.
 PROBE = '''
 window.nrDrawing = [];
 const context = HTMLCanvasElement.prototype.getContext;
-HTMLCanvasElement.prototype.getContext = function (kind, asked) {
-  if (this.id === 'gioco') nrDrawing.push([kind, asked ? !!asked.antialias : null]);
-  return context.call(this, kind, asked);
+HTMLCanvasElement.prototype.getContext = function (kind, ...a) {
+  nrDrawing.push(kind);
+  return context.call(this, kind, ...a);
 };
 for (const name of ['compile', 'compileStreaming'].filter(n => WebAssembly[n])) {
   const compile = WebAssembly[name];
@@ -165,10 +165,9 @@ class Lesson:
         self.assertRegex(b.evaluate('window.nrSaidAtCopy'), r'^Quanto fa ')
         # Compiled by a worker: the page's own thread answers while the program arrives.
         self.assertIsNone(b.evaluate('window.nrCompiledHere || null'))
-        # Qt 6.4's windows, copied pixel for pixel, drawn without smoothing (none to do).
-        for kind, smoothed in b.evaluate('nrDrawing'):
-            if kind.endswith(('webgl', 'webgl2')):
-                self.assertIs(smoothed, False, kind)
+        # Drawn in 2D: a WebGL context is slow to make without a graphics card.
+        self.assertIn('2d', b.evaluate('nrDrawing'))
+        self.assertEqual([k for k in b.evaluate('nrDrawing') if 'webgl' in k], [])
         fetched = [status for path, status in self.server.answered if path.endswith('.wasm')]
         if b.keeps_http_cache:
             self.assertEqual(fetched, [200, 304])
