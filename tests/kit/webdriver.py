@@ -54,8 +54,8 @@ def as_json(expression):
 
 
 class Firefox(Page):
-    """Firefox ESR headless (a real window with window=True), on $DISPLAY
-    for its WebGL, in Italian."""
+    """Firefox ESR headless (a real window with window=True), on $DISPLAY,
+    in Italian."""
     name = 'Firefox'
     keeps_http_cache = keeps_offline_copy = True
     compression = 'br'
