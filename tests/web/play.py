@@ -21,6 +21,8 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from kit import poll  # noqa: E402
 from kit.devtools import Browser, serve  # noqa: E402
@@ -87,6 +89,7 @@ def colour_of(first, second):
 
 class Lesson:
     engine = None  # the browser's client
+    density = 1    # the screen's pixels to a pixel of the page
 
     @classmethod
     def setUpClass(cls):
@@ -102,6 +105,9 @@ class Lesson:
         image = self.browser.screenshot()
         if SHOTS:
             image.save(os.path.join(SHOTS, f'web-{self.browser.name}-{name}.png'))
+        # Read in the page's pixels: a window drawn at the wrong scale is not where the design puts it.
+        if self.density != 1:
+            image = image.resize((image.width // self.density, image.height // self.density), Image.NEAREST)
         return image
 
     def box_open(self):
@@ -338,7 +344,9 @@ class Lesson:
         b.call('Emulation.setUserAgentOverride', platform='Linux armv8l',
                userAgent='Mozilla/5.0 (Linux; Android 13; Tablet) AppleWebKit/537.36 (KHTML, like Gecko) '
                          'Chrome/120.0 Safari/537.36')
-        b.call('Emulation.setDeviceMetricsOverride', width=1280, height=900, deviceScaleFactor=1, mobile=True)
+        # A tablet's dense screen: two of its pixels to one of the page's.
+        self.density = 2
+        b.call('Emulation.setDeviceMetricsOverride', width=1280, height=900, deviceScaleFactor=self.density, mobile=True)
         b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
         self.open_page()
         for kind in ('touchStart', 'touchEnd'):
