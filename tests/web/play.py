@@ -42,6 +42,7 @@ BOX_TITLES = {(48, 140, 198), (211, 211, 211)}  # the active box's title bar: Qt
 # Where the design puts things, in the page's pixels.
 ANSWER = (600, 70)
 BACKGROUND = (300, 225)
+CLOCK = (560, 140, 640, 166)  # the clock's text: left, top, right, bottom
 EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
 # meets, every tone it starts, what it had said when its offline copy began
@@ -191,6 +192,9 @@ class Lesson:
         # The colour comes from the operands' magnitudes, drawn with a sign of their own.
         self.assertIn(self.shot('colours').getpixel(BACKGROUND),
                       {colour_of(x, y) for x in (first, -first) for y in (second, -second)})
+        # The clock ticks on screen while the game waits: what a window repaints is drawn again.
+        clock = self.shot('clock').crop(CLOCK).tobytes()
+        self.wait(lambda: self.shot('clock').crop(CLOCK).tobytes() != clock, 'the clock ticking on screen', 5)
         self.type_text(str(first + second), keypad=True)
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a right answer counted')
