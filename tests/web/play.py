@@ -108,7 +108,7 @@ class Lesson:
             image.save(os.path.join(SHOTS, f'web-{self.browser.name}-{name}.png'))
         # Read in the page's pixels: a window drawn at the wrong scale is not where the design puts it.
         if self.density != 1:
-            image = image.resize((image.width // self.density, image.height // self.density), Image.NEAREST)
+            image = image.resize((round(image.width / self.density), round(image.height / self.density)), Image.NEAREST)
         return image
 
     def box_open(self):
@@ -348,24 +348,28 @@ class Lesson:
         b.call('Emulation.setUserAgentOverride', platform='Linux armv8l',
                userAgent='Mozilla/5.0 (Linux; Android 13; Tablet) AppleWebKit/537.36 (KHTML, like Gecko) '
                          'Chrome/120.0 Safari/537.36')
-        # A tablet's dense screen: two of its pixels to one of the page's.
-        self.density = 2
-        b.call('Emulation.setDeviceMetricsOverride', width=1280, height=900, deviceScaleFactor=self.density, mobile=True)
-        b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
-        self.open_page()
-        for kind in ('touchStart', 'touchEnd'):
-            b.call('Input.dispatchTouchEvent', type=kind,
-                   touchPoints=[] if kind == 'touchEnd' else [{'x': ANSWER[0], 'y': ANSWER[1]}])
-        b.wait_for("document.activeElement instanceof HTMLInputElement", 10, 'an editable element focused')
-        # The right answer, its first character alone, then the rest at once with a letter
-        # the game drops: a toolkit left to itself would keep only the letter, or nothing.
-        self.wait(lambda: self.said().startswith('Quanto fa '), 'the problem said')
-        answer = str(sum(self.heard_operands()))
-        for text in [answer[0], answer[1:] + 'x'] if len(answer) > 1 else [answer + 'x']:
-            b.call('Input.insertText', text=text)
-        self.enter()
-        self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
-        self.assertNotEqual(self.shot('tablet').getpixel(BACKGROUND), (0, 0, 0))
+        # Tablets' dense screens: two of their pixels to one of the page's, or one and a half
+        # (a page's pixel not a whole number of the screen's).
+        for density in (2, 1.5):
+            with self.subTest(density=density):
+                self.density = density
+                b.call('Emulation.setDeviceMetricsOverride', width=1280, height=900, deviceScaleFactor=density,
+                       mobile=True)
+                b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+                self.open_page()
+                for kind in ('touchStart', 'touchEnd'):
+                    b.call('Input.dispatchTouchEvent', type=kind,
+                           touchPoints=[] if kind == 'touchEnd' else [{'x': ANSWER[0], 'y': ANSWER[1]}])
+                b.wait_for("document.activeElement instanceof HTMLInputElement", 10, 'an editable element focused')
+                # The right answer, its first character alone, then the rest at once with a letter
+                # the game drops: a toolkit left to itself would keep only the letter, or nothing.
+                self.wait(lambda: self.said().startswith('Quanto fa '), 'the problem said')
+                answer = str(sum(self.heard_operands()))
+                for text in [answer[0], answer[1:] + 'x'] if len(answer) > 1 else [answer + 'x']:
+                    b.call('Input.insertText', text=text)
+                self.enter()
+                self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
+                self.assertNotEqual(self.shot('tablet').getpixel(BACKGROUND), (0, 0, 0))
 
 
 class InChromium(Lesson, unittest.TestCase):
