@@ -45,7 +45,7 @@ BACKGROUND = (300, 225)
 CLOCK = (560, 140, 640, 166)  # the clock's text: left, top, right, bottom
 EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
-# meets, every tone it starts, what it had said when its offline copy began
+# meets, every tone it starts, what it had said when its offline copy began,
 # whether the page's own thread compiled the program, and what every canvas
 # was asked to draw with.
 PROBE = '''
@@ -173,8 +173,9 @@ class Lesson:
         # Compiled by a worker: the page's own thread answers while the program arrives.
         self.assertIsNone(b.evaluate('window.nrCompiledHere || null'))
         # Drawn in 2D: a WebGL context is slow to make without a graphics card.
-        self.assertIn('2d', b.evaluate('nrDrawing'))
-        self.assertEqual([k for k in b.evaluate('nrDrawing') if 'webgl' in k], [])
+        drawing = b.evaluate('nrDrawing')
+        self.assertIn('2d', drawing)
+        self.assertEqual([k for k in drawing if 'webgl' in k], [])
         fetched = [status for path, status in self.server.answered if path.endswith('.wasm')]
         if b.keeps_http_cache:
             self.assertEqual(fetched, [200, 304])
