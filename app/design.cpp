@@ -108,6 +108,15 @@ std::span<const ControlSpec> Design::controls()
     return controlTable;
 }
 
+const ControlSpec *Design::control(std::string_view name)
+{
+    for (const ControlSpec &row : controlTable) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
 std::span<const MenuSpec> Design::menu()
 {
     return menuTable;

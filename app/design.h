@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 // The window as designed: its controls in creation order with the values
 // they have at every load. Positions and sizes in twips.
@@ -63,7 +64,29 @@ struct WindowSpec
 };
 
 namespace Design {
+// The design's words: the window's and its boxes' (UTF-8).
+namespace Words {
+inline constexpr char dedication[] = "Giocare con i numeri relativi, per la classe IIIA del Borvano";
+inline constexpr char credits[] =
+    "Giocare con i numeri relativi: un esercizio per imparare a sommare i numeri interi con il "
+    "segno, scritto per gli alunni della classe IIIA del Borvano della Scuola media statale. "
+    "Programma libero, senza pubblicità e senza raccolta di dati.";
+inline constexpr char creditsTitle[] = "Scuola media statale";
+inline constexpr char right[] = "Esatto, è incredibile!!!";
+inline constexpr char wrong[] = "Sbagliato!! ";   // then the right sum
+inline constexpr char newGame[] = "INIZIAMO UNA NUOVA GARA  ?";
+inline constexpr char newGameTitle[] = "INIZIARE NUOVA GARA";
+inline constexpr char endTimePrompt[] = "Immettere l'orario di fine  gioco";
+inline constexpr char endTimeTitle[] = "Il gioco termina alle ore";
+inline constexpr char invalidTime[] = "L'orario immesso non è valido.";
+inline constexpr char invalidTimeTitle[] = "Orario di esempio  14.22";
+inline constexpr char endReached[] = "Gioco fino alle ";   // then the time
+inline constexpr char endTitle[] = "Fine";
+}
+
 extern const WindowSpec window;
+// The row of the control of that name; nothing for a name not in the design.
+const ControlSpec *control(std::string_view name);
 std::span<const ControlSpec> controls();
 std::span<const MenuSpec> menu();
 // Controls raised above later ones: the click area below the stopwatch

@@ -7,6 +7,7 @@
 #include "focus_speaker.h"
 #include "web_page.h"
 #endif
+#include "qt_tavola.h"
 #include "startup.h"
 #include "tavola.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char *argv[])
     FocusSpeaker speaker(&sayInPage);
     WebPage page;
 #endif
-    QPixmapCache::setCacheLimit(Tavola::pixmapCacheKiB);
+    QPixmapCache::setCacheLimit(QtTavola::pixmapCacheKiB);
 
     QtBoxes boxes;
     // The end of the game sounds through the desktop's sound theme where the
@@ -48,22 +49,24 @@ int main(int argc, char *argv[])
     QtSystem system(sounds, &QApplication::beep);
 #endif
     QtClock clock;
-    QtTimeText timeText;
+    const TimeText timeText(timeFacts());
     QtRandom random;
-    Tavola tavola(Services{boxes, system, clock, timeText, random});
-    boxes.setOwner(&tavola);
+    QtTavola window;
+    Tavola tavola(window, Services{boxes, system, clock, timeText, random});
+    window.setGame(tavola);
+    boxes.setOwner(&window);
     // The rest of the start once the event loop runs, in steps (the faces, the
     // controls, the window shown): a page's browser paints and answers between
     // them, rather than after one long wait.
-    QTimer::singleShot(0, &tavola, [&tavola] {
+    QTimer::singleShot(0, &window, [&window, &tavola] {
         addBundledFonts();
         // Menus and boxes in the window's own sans family, at the desktop's size.
         QFont font = QApplication::font();
         font.setFamily(QString::fromLatin1(installedFamily("MS Sans Serif")));
         QApplication::setFont(font);
-        QTimer::singleShot(0, &tavola, [&tavola] {
-            tavola.prepareForm();
-            QTimer::singleShot(0, &tavola, &Tavola::showForm);
+        QTimer::singleShot(0, &window, [&window, &tavola] {
+            tavola.prepare();
+            QTimer::singleShot(0, &window, [&tavola] { tavola.show(); });
         });
     });
     return QApplication::exec();

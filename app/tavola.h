@@ -1,36 +1,37 @@
 #pragma once
 
-#include "colour.h"
-#include "counting_boxes.h"
-#include "form_builder.h"
 #include "game_clock.h"
 #include "game_state.h"
+#include "paced_boxes.h"
 #include "services.h"
+#include "view.h"
 
-#include <QMainWindow>
-#include <QPointer>
+#include <map>
+#include <string>
 
-// The game's one window. The object lives as long as the program; each load
-// builds its controls anew from the design, and a new game unloads and
-// loads it again while the game state stays.
-class Tavola : public QMainWindow, private ClockFace
+// The game's one window, without its toolkit: the game state and the
+// handlers of the design's events, acting on the window through its view.
+// The object lives as long as the program; each load builds the controls
+// anew from the design, and a new game unloads and loads them again while
+// the game state stays.
+class Tavola final : private ClockFace
 {
-    Q_OBJECT
 public:
-    explicit Tavola(const Services &services);
+    enum class Phase { awaitingAnswer, graded };
 
+    Tavola(TavolaView &view, const Services &services);
+
+    // Loads the controls, when not loaded, without showing them: a start
+    // can build them and show them in two turns of the event loop.
+    void prepare();
     // Shows the window, loading it first when it is not loaded; a fresh
     // load then runs its Resize and Activate events.
-    void showForm();
-    // Loads the controls without showing them, when not loaded: a start can
-    // build them and draw them in two turns of the event loop.
-    void prepareForm();
-    // Discards the controls; the window object and the game state stay.
-    void unload();
+    void show();
 
     const GameState &state() const { return m_state; }
     GameState &state() { return m_state; }
-    const Controls &controls() const { return m_c; }
+    Phase phase() const { return m_phase; }
+    bool loaded() const { return m_loaded; }
 
     // Handlers, one per control event.
     void Form_Load();
@@ -45,42 +46,36 @@ public:
     void copy_Click();
     void ShowTimeInCaption();
 
-    // Enough for the window's pictures and the style's frames; the default
-    // (10 MiB) fills up slowly because the background changes with every problem.
-    static constexpr int pixmapCacheKiB = 1024;
-
-    static const QString dedication;
-    static const QString credits;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    // A key typed in the answer box (a Windows-1252 code); true when it
+    // goes no further: refused, or taken as a command.
+    bool answerBoxKey(int keyCode);
+    // A control lost the keyboard focus.
+    void focusLeft(const std::string &control);
 
 private:
-    void load();
-    void setBackColour(Colour colour);
+    void unload();
+    // What a listener hears when the control takes the focus: the game's
+    // words for it, after a note said once before them.
+    void describe(const std::string &control, const std::string &words, const std::string &note = {});
+    std::string ownWords(const std::string &control) const;
     // The end time in force as text, "" when there is none.
-    QString endTimeText() const;
-    // What a screen reader says when the control takes the focus: the
-    // game's words for it, after a note said once before them.
-    static void describe(QWidget *control, const QString &words, const QString &note = {});
-    static QString ownWords(const QWidget *control);
+    std::string endTimeText() const;
 
     // ClockFace
-    QString timeLabel() const override;
-    void setTimeLabel(const QString &text) override;
+    std::string timeLabel() const override;
+    void setTimeLabel(const std::string &text) override;
     bool minimized() const override;
-    QString caption() const override;
+    std::string caption() const override;
     void showTimeInCaption() override { ShowTimeInCaption(); }
-    void offerNewGame(std::function<void()> answered) override { askNewGame(std::move(answered)); }
-    void askNewGame(std::function<void()> answered);
+    void offerNewGame(std::function<void()> answered) override;
 
-    CountingBoxes m_boxes;
+    TavolaView &m_view;
+    PacedBoxes m_boxes;
     Services m_services;
     GameState m_state;
-    Controls m_c;
+    Phase m_phase = Phase::awaitingAnswer;
+    bool m_loaded = false;
     bool m_activatePending = false;
-    QString m_nextDescription;
-    QPointer<QWidget> m_noted;   // says the end time once, before its own words
+    std::map<std::string, std::string, std::less<>> m_words;   // each control's own words, once changed
+    std::string m_noted;   // says the end time once, before its own words
 };

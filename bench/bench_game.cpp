@@ -1,5 +1,6 @@
 // In-process timings of the game's main paths, offscreen. Prints medians.
 #include "fakes.h"
+#include "qt_tavola.h"
 #include "qt_time_text.h"
 #include "tavola.h"
 #include "widgets.h"
@@ -24,7 +25,7 @@ struct Services_
     FakeSystem system;
     FakeClock clock;
     FakeRandom random;
-    QtTimeText timeText{QLocale(QLocale::Italian, QLocale::Italy)};
+    TimeText timeText{timeFacts(QLocale(QLocale::Italian, QLocale::Italy))};
     Services all() { return {boxes, system, clock, timeText, random}; }
 };
 
@@ -66,20 +67,24 @@ int main(int argc, char *argv[])
     Services_ s;
 
     const double show = medianMicros(31, 1, [&] {
-        Tavola window(s.all());
-        window.showForm();
+        QtTavola window;
+        Tavola game(window, s.all());
+        window.setGame(game);
+        game.show();
         window.hide();
     });
     flushDeletes();
 
-    Tavola window(s.all());
-    window.showForm();
+    QtTavola window;
+    Tavola game(window, s.all());
+    window.setGame(game);
+    game.show();
     const Controls &c = window.controls();
     int n = 0;
     const double round = medianMicros(21, 100, [&] {
         s.random.draws = {(n % 40 + 0.5) / 40.0, 0.3, (n % 3) / 3.0, 0.5};
         ++n;
-        QTest::keyClicks(c.txtAnswer, QString::number(window.state().expectedSum));
+        QTest::keyClicks(c.txtAnswer, QString::number(game.state().expectedSum));
         QTest::keyClick(c.txtAnswer, Qt::Key_Return);
         QTest::keyClick(c.cmdNext, Qt::Key_Return);
     });
@@ -90,11 +95,11 @@ int main(int argc, char *argv[])
         flushDeletes();
     });
 
-    window.Timer1_Timer();   // the label now shows the fake clock's time
-    const double idleTick = medianMicros(21, 10000, [&] { window.Timer1_Timer(); });
+    game.Timer1_Timer();   // the label now shows the fake clock's time
+    const double idleTick = medianMicros(21, 10000, [&] { game.Timer1_Timer(); });
     const double changingTick = medianMicros(21, 1000, [&] {
         s.clock.advance(1);
-        window.Timer1_Timer();
+        game.Timer1_Timer();
     });
 
     std::printf("in-process, offscreen (median per operation)\n");

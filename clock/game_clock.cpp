@@ -1,35 +1,37 @@
 #include "game_clock.h"
 
-#include "counting_boxes.h"
+#include "design.h"
+#include "paced_boxes.h"
+#include "time_text.h"
 
-QString endTimeText(const EndTime &end, const TimeText &timeText)
+std::string endTimeText(const EndTime &end, const TimeText &timeText)
 {
-    if (const auto *text = std::get_if<QString>(&end))
+    if (const auto *text = std::get_if<std::string>(&end))
         return *text;
     return timeText.text(std::get<DateTime>(end));
 }
 
 void askEndTime(GameState &state, Boxes &boxes, const TimeText &timeText, std::function<void()> done)
 {
+    using namespace Design::Words;
     const auto finish = [done](Button = Button::Ok) {
         if (done)
             done();
     };
-    boxes.input(QStringLiteral("Immettere l'orario di fine  gioco"), QStringLiteral("Il gioco termina alle ore"),
-                endTimeText(state.endTime, timeText), [&state, &boxes, &timeText, finish](const QString &answer) {
+    boxes.input(endTimePrompt, endTimeTitle, endTimeText(state.endTime, timeText),
+                [&state, &boxes, &timeText, finish](const std::string &answer) {
                     state.endTime = answer;
-                    if (answer.isEmpty())
+                    if (answer.empty())
                         return finish();
                     if (const auto value = timeText.parse(answer)) {
                         state.endTime = *value;
                         return finish();
                     }
-                    boxes.message(QStringLiteral("L'orario immesso non è valido."), BoxStyle::okOnly,
-                                  QStringLiteral("Orario di esempio  14.22"), finish);
+                    boxes.message(invalidTime, BoxStyle::okOnly, invalidTimeTitle, finish);
                 });
 }
 
-void tick(GameState &state, ClockFace &face, const Services &services, const CountingBoxes &open)
+void tick(GameState &state, ClockFace &face, const Services &services, const PacedBoxes &open)
 {
     const Clock &clock = services.clock;
     const TimeText &timeText = services.timeText;
@@ -40,8 +42,8 @@ void tick(GameState &state, ClockFace &face, const Services &services, const Cou
         if (!open.anyOpen()) {
             services.system.beep();
             // Announced once the question that follows is answered.
-            services.boxes.message(QStringLiteral("Gioco fino alle ") + timeText.text(clock.now()),
-                                   BoxStyle::okOnly, QStringLiteral("Fine"), [&state, &face](Button) {
+            services.boxes.message(Design::Words::endReached + timeText.text(clock.now()), BoxStyle::okOnly,
+                                   Design::Words::endTitle, [&state, &face](Button) {
                                        face.offerNewGame([&state] { state.endAnnounced = true; });
                                    });
         }

@@ -1,14 +1,14 @@
 // Reading a number from any text, and its conversion to 16 bits.
 #include "numbers.h"
 
-#include <QString>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
     const double value = readNumber(text);
     if (std::isnan(value))
         std::abort();
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // What the keyboard can type into the box always fits in 16 bits.
     bool typeable = text.size() <= 4;
-    for (QChar c : text)
-        typeable = typeable && (c == u'-' || (c >= u'0' && c <= u'9'));
+    for (const char c : text)
+        typeable = typeable && (c == '-' || (c >= '0' && c <= '9'));
     if (typeable && !toInt16(value))
         std::abort();
     return 0;

@@ -1,15 +1,17 @@
 // Reading an end time from any text, in an Italian and an American locale.
-#include "qt_time_text.h"
+#include "time_text.h"
+
+#include <string_view>
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QtTimeText italian(QLocale(QLocale::Italian, QLocale::Italy));
-    static const QtTimeText american(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (const QtTimeText *timeText : {&italian, &american}) {
+    static const TimeText italian({"HH:mm:ss", "HH:mm", "dd/MM/yy", "AM", "PM", "am", "pm"});
+    static const TimeText american({"h:mm:ss\u202fAP t", "h:mm\u202fAP", "M/d/yy", "AM", "PM", "am", "pm"});
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    for (const TimeText *timeText : {&italian, &american}) {
         const auto value = timeText->parse(text);
         if (!value)
             continue;

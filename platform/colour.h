@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 // A colour as 0x00BBGGRR, red in the lowest byte.
-using Colour = quint32;
+using Colour = std::uint32_t;
 
 constexpr int clampComponent(int c)
 {

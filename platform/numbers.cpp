@@ -8,14 +8,14 @@
 #include <string>
 
 namespace {
-bool isBlank(QChar c)
+bool isBlank(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isDigit(QChar c)
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
 // A plain ASCII number, locale-independent; false when out of a double's range.
@@ -35,13 +35,13 @@ bool readAscii(const std::string &number, double &value)
 }
 }
 
-double readNumber(QStringView text)
+double readNumber(std::string_view text)
 {
     // Gather the accepted characters into a plain ASCII number, then let
     // from_chars (locale-independent) do the arithmetic.
     std::string number;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
+    std::size_t i = 0;
+    const std::size_t n = text.size();
     auto skipBlanks = [&] {
         while (i < n && isBlank(text[i]))
             ++i;
@@ -49,7 +49,7 @@ double readNumber(QStringView text)
     auto takeDigits = [&] {
         bool any = false;
         for (skipBlanks(); i < n && isDigit(text[i]); skipBlanks()) {
-            number += char(text[i].unicode());
+            number += text[i];
             ++i;
             any = true;
         }
@@ -57,27 +57,27 @@ double readNumber(QStringView text)
     };
 
     skipBlanks();
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-')
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
             number += '-';
         ++i;
     }
     bool digits = takeDigits();
-    if (i < n && text[i] == u'.') {
+    if (i < n && text[i] == '.') {
         ++i;
         number += '.';
         digits = takeDigits() || digits;
     }
     if (!digits)
         return 0.0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
-        const qsizetype mark = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        const std::size_t mark = i;
         const auto kept = number.size();
         ++i;
         skipBlanks();
         number += 'e';
-        if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-            number += char(text[i].unicode());
+        if (i < n && (text[i] == '-' || text[i] == '+')) {
+            number += text[i];
             ++i;
         }
         if (!takeDigits()) {
@@ -99,28 +99,28 @@ double readNumber(QStringView text)
     return value;
 }
 
-std::optional<qint16> toInt16(double value)
+std::optional<std::int16_t> toInt16(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     // nearbyint rounds halves to even under the default rounding mode.
     const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
-    return qint16(rounded);
+    return std::int16_t(rounded);
 }
 
-QString formatNumber(int value)
+std::string formatNumber(int value)
 {
-    return QString::number(value);
+    return std::to_string(value);
 }
 
-qint16 saturatingAdd(qint16 a, qint16 b)
+std::int16_t saturatingAdd(std::int16_t a, std::int16_t b)
 {
     const int sum = int(a) + int(b);
-    if (sum > std::numeric_limits<qint16>::max())
-        return std::numeric_limits<qint16>::max();
-    if (sum < std::numeric_limits<qint16>::min())
-        return std::numeric_limits<qint16>::min();
-    return qint16(sum);
+    if (sum > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (sum < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    return std::int16_t(sum);
 }

@@ -2,13 +2,14 @@
 
 #include "datetime.h"
 
-#include <QFlags>
-#include <QString>
+#include <cstdint>
 #include <functional>
-#include <optional>
+#include <string>
 
-// The toolkit's services that the game logic needs, as small interfaces so
-// that the logic can run and be tested without a window.
+// The system's services that the game needs, as small interfaces so that the
+// game can run and be tested without a window. Texts are UTF-8.
+
+class TimeText;
 
 enum class Button { Ok = 1, Yes = 6, No = 7 };
 
@@ -21,8 +22,16 @@ enum class BoxStyle {
     information = 64,
     secondDefault = 256,
 };
-Q_DECLARE_FLAGS(BoxStyles, BoxStyle)
-Q_DECLARE_OPERATORS_FOR_FLAGS(BoxStyles)
+
+constexpr BoxStyle operator|(BoxStyle a, BoxStyle b)
+{
+    return BoxStyle(int(a) | int(b));
+}
+
+constexpr bool hasFlag(BoxStyle style, BoxStyle flag)
+{
+    return (int(style) & int(flag)) != 0;
+}
 
 // A box opens and the call returns at once: the answer comes later, to the
 // function given, so that no handler waits inside the event loop (a web
@@ -31,11 +40,12 @@ class Boxes
 {
 public:
     using Pressed = std::function<void(Button)>;
-    using Typed = std::function<void(const QString &)>;
+    using Typed = std::function<void(const std::string &)>;
     virtual ~Boxes() = default;
-    virtual void message(const QString &text, BoxStyles style, const QString &title, Pressed then = {}) = 0;
+    virtual void message(const std::string &text, BoxStyle style, const std::string &title, Pressed then = {}) = 0;
     // Gives "" when the user cancels.
-    virtual void input(const QString &prompt, const QString &title, const QString &defaultText, Typed then) = 0;
+    virtual void input(const std::string &prompt, const std::string &title, const std::string &defaultText,
+                       Typed then) = 0;
 };
 
 class System
@@ -45,6 +55,10 @@ public:
     virtual void beep() = 0;
     // Ends the program at once: no question, no further handler.
     virtual void quit() = 0;
+    // Runs `then` once from the event loop, `ms` milliseconds from now.
+    virtual void after(int ms, std::function<void()> then) = 0;
+    // While held, the user's keys, clicks and touches are dropped, not kept for later.
+    virtual void holdInput(bool held) = 0;
 };
 
 class Clock
@@ -53,17 +67,8 @@ public:
     virtual ~Clock() = default;
     // The time of day, on day zero.
     virtual DateTime now() const = 0;
-};
-
-class TimeText
-{
-public:
-    virtual ~TimeText() = default;
-    // A bare time in the long time format with seconds; anything else as date and time.
-    virtual QString text(DateTime value) const = 0;
-    // Hours and minutes on the 12-hour clock with the AM/PM designator.
-    virtual QString mediumTime(DateTime value) const = 0;
-    virtual std::optional<DateTime> parse(const QString &text) const = 0;
+    // Milliseconds on a clock that never goes back.
+    virtual std::int64_t steadyMs() const = 0;
 };
 
 class Random
@@ -81,6 +86,6 @@ struct Services
     Boxes &boxes;
     System &system;
     Clock &clock;
-    TimeText &timeText;
+    const TimeText &timeText;
     Random &random;
 };

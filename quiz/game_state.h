@@ -2,26 +2,26 @@
 
 #include "datetime.h"
 
-#include <QString>
-#include <QtGlobal>
+#include <cstdint>
+#include <string>
 #include <variant>
 
 // Text while no valid end time was given ("" for none, or what the user
 // typed); a date-time once a valid one was.
-using EndTime = std::variant<QString, DateTime>;
+using EndTime = std::variant<std::string, DateTime>;
 
 struct GameState
 {
-    qint16 expectedSum = 0;
-    qint16 rightAnswers = 0;
-    qint16 wrongAnswers = 0;
-    EndTime endTime = QString();
+    std::int16_t expectedSum = 0;
+    std::int16_t rightAnswers = 0;
+    std::int16_t wrongAnswers = 0;
+    EndTime endTime = std::string();
     bool endAnnounced = false;
 
     // On every load of the window; the sum and the announcement survive it.
     void reset()
     {
-        endTime = QString();
+        endTime = std::string();
         rightAnswers = 0;
         wrongAnswers = 0;
     }

@@ -1,5 +1,6 @@
 #include "grading.h"
 
+#include "design.h"
 #include "numbers.h"
 
 KeyAction filterKey(int code)
@@ -11,15 +12,15 @@ KeyAction filterKey(int code)
     return KeyAction::Cancel;
 }
 
-Grading grade(GameState &state, QStringView answer)
+Grading grade(GameState &state, std::string_view answer)
 {
     // A pasted text can read beyond 16 bits ("9E99"): no sum on screen can
     // equal it, so it is simply wrong.
-    const std::optional<qint16> value = toInt16(readNumber(answer));
+    const std::optional<std::int16_t> value = toInt16(readNumber(answer));
     if (value && *value == state.expectedSum) {
         state.rightAnswers = saturatingAdd(state.rightAnswers, 1);
-        return {true, rightVerdict};
+        return {true, Design::Words::right};
     }
     state.wrongAnswers = saturatingAdd(state.wrongAnswers, 1);
-    return {false, QStringLiteral("Sbagliato!! ") + formatNumber(state.expectedSum)};
+    return {false, Design::Words::wrong + formatNumber(state.expectedSum)};
 }

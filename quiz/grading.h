@@ -4,7 +4,6 @@
 
 #include "numbers.h"
 
-#include <QString>
 
 namespace KeyCode {
 constexpr int backspace = 8;
@@ -17,18 +16,16 @@ enum class KeyAction { Pass, Grade, Cancel };
 // What the answer box does with a typed character (Windows-1252 code).
 KeyAction filterKey(int code);
 
-inline const QString rightVerdict = QStringLiteral("Esatto, è incredibile!!!");
-
 struct Grading
 {
     bool right = false;
-    QString verdict;
+    std::string verdict;
 };
 
 // Grades the answer box's text and counts it. Counters stop at 32767.
-Grading grade(GameState &state, QStringView answer);
+Grading grade(GameState &state, std::string_view answer);
 
-inline qint16 totalAnswers(const GameState &state)
+inline std::int16_t totalAnswers(const GameState &state)
 {
     return saturatingAdd(state.rightAnswers, state.wrongAnswers);
 }

@@ -29,7 +29,7 @@ Problem drawProblem(Random &random)
     Problem p;
     p.first = s == 2 ? -a : a;
     p.second = t == 1 ? -b : b;
-    p.sum = qint16(p.second + p.first);
+    p.sum = std::int16_t(p.second + p.first);
     p.colour = composeColour(-20 * a, -20 * b, -50 * a);
     return p;
 }

@@ -2,7 +2,7 @@
 
 #include "colour.h"
 
-#include <QtGlobal>
+#include <cstdint>
 
 class Random;
 
@@ -10,7 +10,7 @@ struct Problem
 {
     int first = 0;
     int second = 0;
-    qint16 sum = 0;
+    std::int16_t sum = 0;
     Colour colour = 0;
 };
 

@@ -2,74 +2,73 @@
 
 #include "grading.h"
 
-QString spokenNumber(int value)
+std::string spokenNumber(int value)
 {
     // Spelled out: a bare "-" is read as a dash, or not at all.
-    return value < 0 ? QStringLiteral("meno %1").arg(-value) : QString::number(value);
+    return value < 0 ? "meno " + std::to_string(-value) : std::to_string(value);
 }
 
-QString spokenProblem(int first, int second, bool firstOfGame)
+std::string spokenProblem(int first, int second, bool firstOfGame)
 {
-    const QString problem = QStringLiteral("Quanto fa %1 più %2?").arg(spokenNumber(first), spokenNumber(second));
-    return firstOfGame ? problem + QStringLiteral(" Scrivi il risultato e premi Invio.") : problem;
+    const std::string problem = "Quanto fa " + spokenNumber(first) + " più " + spokenNumber(second) + "?";
+    return firstOfGame ? problem + " Scrivi il risultato e premi Invio." : problem;
 }
 
-QString spokenVerdict(bool right, const GameState &state)
+std::string spokenVerdict(bool right, const GameState &state)
 {
-    const QString verdict = right ? QStringLiteral("Esatto!")
-                                  : QStringLiteral("Sbagliato. Il risultato giusto è %1.")
-                                        .arg(spokenNumber(state.expectedSum));
-    return QStringLiteral("%1 Esatte %2, errate %3, totali %4.")
-        .arg(verdict)
-        .arg(state.rightAnswers)
-        .arg(state.wrongAnswers)
-        .arg(totalAnswers(state));
+    const std::string verdict =
+        right ? "Esatto!" : "Sbagliato. Il risultato giusto è " + spokenNumber(state.expectedSum) + ".";
+    return verdict + " Esatte " + std::to_string(state.rightAnswers) + ", errate "
+           + std::to_string(state.wrongAnswers) + ", totali " + std::to_string(totalAnswers(state)) + ".";
 }
 
-QString spokenEndTime(const QString &endTime)
+std::string spokenEndTime(const std::string &endTime)
 {
-    return endTime.isEmpty() ? QStringLiteral("Nessun orario di fine gioco.")
-                             : QStringLiteral("Il gioco finisce alle %1.").arg(endTime);
+    return endTime.empty() ? "Nessun orario di fine gioco." : "Il gioco finisce alle " + endTime + ".";
 }
 
-QString spokenCaption(const QString &name, const QString &caption)
+std::string spokenCaption(const std::string &name, const std::string &caption)
 {
-    return caption.isEmpty() ? name : name + QStringLiteral(": ") + caption;
+    return caption.empty() ? name : name + ": " + caption;
 }
 
-QString spokenClock(const QString &time, const QString &endTime)
+std::string spokenClock(const std::string &time, const std::string &endTime)
 {
-    const QString clock = spokenCaption(QStringLiteral("Orologio"), time);
-    return endTime.isEmpty() ? clock : clock + QStringLiteral(", fine alle ") + endTime;
+    const std::string clock = spokenCaption("Orologio", time);
+    return endTime.empty() ? clock : clock + ", fine alle " + endTime;
 }
 
-QString spokenBefore(const QString &first, const QString &then)
+std::string spokenBefore(const std::string &first, const std::string &then)
 {
-    return then.isEmpty() ? first : first + QLatin1Char(' ') + then;
+    return then.empty() ? first : first + ' ' + then;
 }
 
-QString spokenBox(const QString &title, const QStringList &texts, const QStringList &buttons)
+std::string spokenBox(const std::string &title, const std::vector<std::string> &texts,
+                      const std::vector<std::string> &buttons)
 {
-    QStringList parts{title + QLatin1Char('.')};
-    for (const QString &text : texts)
-        parts << text;
-    if (buttons.size() > 1)
-        parts << QStringLiteral("Pulsanti: %1.").arg(buttons.join(QStringLiteral(", ")));
-    return parts.join(QLatin1Char(' '));
+    std::string said = title + '.';
+    for (const std::string &text : texts)
+        said += ' ' + text;
+    if (buttons.size() > 1) {
+        said += " Pulsanti: ";
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            said += (i ? ", " : "") + buttons[i];
+        said += '.';
+    }
+    return said;
 }
 
-QString spokenButton(const QString &name)
+std::string spokenButton(const std::string &name)
 {
-    return QStringLiteral("%1, pulsante.").arg(name);
+    return name + ", pulsante.";
 }
 
-QString spokenField(const QString &text)
+std::string spokenField(const std::string &text)
 {
-    return text.isEmpty() ? QStringLiteral("Casella di testo vuota.")
-                          : QStringLiteral("Casella di testo: %1").arg(text);
+    return text.empty() ? "Casella di testo vuota." : "Casella di testo: " + text;
 }
 
-QString spokenMenuEntry(const QString &name, bool submenu)
+std::string spokenMenuEntry(const std::string &name, bool submenu)
 {
-    return submenu ? QStringLiteral("%1, sottomenu").arg(name) : name;
+    return submenu ? name + ", sottomenu" : name;
 }

@@ -1,6 +1,7 @@
-#include "counting_boxes.h"
-#include "fakes.h"
+#include "design_words.h"
+#include "paced_boxes.h"
 #include "qt_services.h"
+#include "qt_text.h"
 #include "qt_warnings.h"
 
 #include <QApplication>
@@ -25,7 +26,8 @@ private Q_SLOTS:
     void messageStyle();
     void inputBox_data();
     void inputBox();
-    void countsOpenBoxes();
+    void windowLeftAsItWas_data();
+    void windowLeftAsItWas();
     void italianYesNo();
     void keysInThePauseAnswerNothing_data();
     void keysInThePauseAnswerNothing();
@@ -92,8 +94,7 @@ void TestBoxes::messageStyle()
             static_cast<QDialog *>(box)->done(0);
     });
     std::optional<Button> pressed;
-    m_boxes.message(QStringLiteral("INIZIAMO UNA NUOVA GARA  ?"), BoxStyles::fromInt(style), QStringLiteral("Titolo"),
-                    [&pressed](Button b) { pressed = b; });
+    m_boxes.message(Words::newGame, BoxStyle(style), "Titolo", [&pressed](Button b) { pressed = b; });
     QTRY_VERIFY(pressed);
     QCOMPARE(*pressed, result);
     QCOMPARE(title, QStringLiteral("Titolo"));
@@ -126,30 +127,52 @@ void TestBoxes::inputBox()
         QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, cancel ? Qt::Key_Escape : Qt::Key_Return);
     });
-    std::optional<QString> typedBack;
-    m_boxes.input(QStringLiteral("Immettere"), QStringLiteral("Titolo"), QStringLiteral("xyz"),
-                  [&typedBack](const QString &text) { typedBack = text; });
+    std::optional<std::string> typedBack;
+    m_boxes.input("Immettere", "Titolo", "xyz", [&typedBack](const std::string &text) { typedBack = text; });
     QTRY_VERIFY(typedBack);
-    QCOMPARE(*typedBack, result);
+    QCOMPARE(toQt(*typedBack), result);
     QCOMPARE(offered, QStringLiteral("xyz"));
     QCOMPARE(parent, &m_owner);
 }
 
-void TestBoxes::countsOpenBoxes()
+void TestBoxes::windowLeftAsItWas_data()
 {
-    QtBoxes boxes;   // no box closed just before: this one opens at once
-    boxes.setOwner(&m_owner);
-    CountingBoxes counting(boxes);
-    bool openSeen = false;
-    whenOpen([&](QWidget *box) {
-        openSeen = counting.anyOpen();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    counting.message(QStringLiteral("x"), BoxStyle::okOnly, QStringLiteral("y"));
-    // The call has returned, the box waits for its answer: nothing blocks.
-    QVERIFY(counting.anyOpen());
-    QTRY_VERIFY(!counting.anyOpen());
-    QVERIFY(openSeen);
+    QTest::addColumn<bool>("minimized");   // else hidden
+    QTest::addColumn<bool>("active");      // the window is given the keyboard back
+    QTest::newRow("shown") << false << true;
+    QTest::newRow("minimized") << true << false;
+    QTest::newRow("hidden") << false << false;
+}
+
+// The keyboard goes back to the window a box closed over, as a desktop's
+// window manager gives it; a window minimized or hidden meanwhile stays so.
+void TestBoxes::windowLeftAsItWas()
+{
+    QFETCH(bool, minimized);
+    QFETCH(bool, active);
+    QWidget window;
+    QWidget other;
+    QtBoxes boxes;
+    boxes.setOwner(&window);
+    if (active || minimized) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    if (minimized) {
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+    }
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    whenOpen([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
+    bool answered = false;
+    boxes.message(Words::endReached, BoxStyle::okOnly, Words::endTitle, [&answered](Button) { answered = true; });
+    QTRY_VERIFY(answered);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow() == &window, active);
+    QCOMPARE(window.isMinimized(), minimized);
+    QCOMPARE(window.isVisible(), active || minimized);
 }
 
 void TestBoxes::italianYesNo()
@@ -163,9 +186,7 @@ void TestBoxes::italianYesNo()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     bool answered = false;
-    m_boxes.message(QStringLiteral("INIZIAMO UNA NUOVA GARA  ?"), BoxStyles::fromInt(292),
-                    QStringLiteral("INIZIARE NUOVA GARA"),
-                    [&answered](Button) { answered = true; });
+    m_boxes.message(Words::newGame, Words::newGameStyle, Words::newGameTitle, [&answered](Button) { answered = true; });
     QTRY_VERIFY(answered);
     QCoreApplication::removeTranslator(&translator);
     buttons.sort();
@@ -199,13 +220,16 @@ void TestBoxes::keysInThePauseAnswerNothing()
 {
     QFETCH(int, key);
     // As on a web page, the input of the pause is handed over at once.
+    QtClock clock;
+    NoSoundTheme theme;
+    QtSystem system(theme, [] {});
+    PacedBoxes boxes(m_boxes, system, clock);
     InputCounter counter;
     QLineEdit answer;
     answer.installEventFilter(&counter);
     whenOpen([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); });
     QElapsedTimer pause;
-    m_boxes.message(QStringLiteral("Gioco fino alle 14:22:00"), BoxStyle::okOnly, QStringLiteral("Fine"),
-                    [&pause](Button) { pause.start(); });
+    boxes.message(Words::endReached, BoxStyle::okOnly, Words::endTitle, [&pause](Button) { pause.start(); });
     QTRY_VERIFY(pause.isValid());
     int firstOpen = 0;
     qint64 waited = 0;
@@ -214,20 +238,19 @@ void TestBoxes::keysInThePauseAnswerNothing()
         waited = pause.elapsed();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    QTimer::singleShot(QtBoxes::pauseBetweenBoxesMs / 4, &answer, [&answer, key] {
+    QTimer::singleShot(PacedBoxes::pauseBetweenBoxesMs / 4, &answer, [&answer, key] {
         if (key)
             QTest::keyClick(&answer, Qt::Key(key), key == Qt::Key_T ? Qt::ControlModifier : Qt::NoModifier);
         else
             QTest::mouseClick(&answer, Qt::LeftButton);
     });
     std::optional<Button> pressed;
-    m_boxes.message(QStringLiteral("INIZIAMO UNA NUOVA GARA  ?"), BoxStyles::fromInt(292), QStringLiteral("Titolo"),
-                    [&pressed](Button b) { pressed = b; });
+    boxes.message(Words::newGame, Words::newGameStyle, "Titolo", [&pressed](Button b) { pressed = b; });
     QTRY_VERIFY(pressed);
     QCOMPARE(*pressed, Button::No);
     QCOMPARE(firstOpen, 0);
     // A pause, not a wait: long enough for a screen reader, short for a pupil.
-    QVERIFY2(waited >= QtBoxes::pauseBetweenBoxesMs && waited < 2000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= PacedBoxes::pauseBetweenBoxesMs && waited < 2000, qPrintable(QString::number(waited)));
     // Once the pause is over, input reaches the window again.
     QTest::keyClick(&answer, Qt::Key_1);
     QCOMPARE(counter.count, 1);

@@ -1,5 +1,6 @@
 #include "design.h"
 #include "widgets.h"
+#include "design_words.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -58,7 +59,7 @@ void TestDesign::init()
 
 void TestDesign::cleanup()
 {
-    f.window.reset();
+    f.close();
     WindowFixture::flushDeletes();
 }
 
@@ -291,7 +292,7 @@ void TestDesign::menuByMouseAndKeyboard()
     // A click on the entry with the submenu chooses it: the credits box.
     QTest::mouseClick(info, Qt::LeftButton, {}, info->actionGeometry(copy).center());
     QTRY_COMPARE(f.boxes.calls.size(), std::size_t(1));
-    QCOMPARE(f.boxes.calls[0].title, QStringLiteral("Scuola media statale"));
+    QCOMPARE(f.boxes.calls[0].title, Words::creditsTitle);
     QVERIFY(!info->isVisible());
 
     // From the game, F10 opens the menu; the right arrow opens the submenu,
@@ -307,7 +308,7 @@ void TestDesign::menuByMouseAndKeyboard()
     QCOMPARE(sub->activeAction(), f.c().Next);
     QTest::keyClick(sub, Qt::Key_Return);
     QTRY_COMPARE(f.boxes.calls.size(), std::size_t(2));
-    QCOMPARE(f.boxes.calls[1].title, QStringLiteral("INIZIARE NUOVA GARA"));
+    QCOMPARE(f.boxes.calls[1].title, Words::newGameTitle);
 }
 
 void TestDesign::pointers_data()
@@ -355,7 +356,7 @@ void TestDesign::darkDesktop_data()
 void TestDesign::darkDesktop()
 {
     QFETCH(QString, name);
-    f.window.reset();
+    f.close();
     WindowFixture::flushDeletes();
     const QPalette light = QApplication::palette();
     QPalette dark(QColor(53, 53, 53), QColor(42, 42, 42));
@@ -366,7 +367,7 @@ void TestDesign::darkDesktop()
     auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
     QVERIFY(f.open());
     QTest::keyClicks(f.c().txtAnswer, QStringLiteral("-88"));
-    f.window->Timer1_Timer();
+    f.game->Timer1_Timer();
 
     QWidget *w = control(qPrintable(name));
     const QImage shot = w->grab().toImage();
@@ -418,7 +419,7 @@ void TestDesign::screenshot()
 {
     f.answer(QStringLiteral("0"));
     f.clock.set(10, 24, 31);
-    f.window->Timer1_Timer();
+    f.game->Timer1_Timer();
     const QString path = QStringLiteral(NR_SCREENSHOT);
     QVERIFY(f.window->grab().save(path));
     QVERIFY(QImage(path).width() == 722);

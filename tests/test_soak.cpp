@@ -1,4 +1,5 @@
 #include "widgets.h"
+#include "design_words.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ constexpr bool sanitized =
 
 void TestSoak::initTestCase()
 {
-    QPixmapCache::setCacheLimit(Tavola::pixmapCacheKiB);   // as the program sets it
+    QPixmapCache::setCacheLimit(QtTavola::pixmapCacheKiB);   // as the program sets it
     failOnQtWarnings();
 }
 
@@ -44,7 +45,7 @@ void TestSoak::roundsAndNewGames()
     WindowFixture f;
     f.clock.set(23, 0, 0);
     QVERIFY(f.open());
-    QCOMPARE(f.window->windowTitle(), Tavola::dedication);
+    QCOMPARE(f.window->windowTitle(), QString::fromStdString(Words::dedication));
 
     // Fewer games where the window system is emulated and slow (Wine).
     const int games = qEnvironmentVariableIsSet("NR_SOAK_GAMES") ? qEnvironmentVariableIntValue("NR_SOAK_GAMES") : 1000;
@@ -56,13 +57,13 @@ void TestSoak::roundsAndNewGames()
         // Every tenth game runs until an end time the clock reaches.
         const bool timed = game % 10 == 0;
         if (timed)
-            f.window->state().endTime = DateTime{(f.clock.now().secs + 85) % DateTime::secsPerDay};
+            f.game->state().endTime = DateTime{(f.clock.now().secs + 85) % DateTime::secsPerDay};
         int right = 0, wrong = 0;
         for (int round = 0; round < 10; ++round, ++rounds) {
             f.random.draws = {(rounds % 40 + 0.5) / 40.0, (rounds % 23 + 0.5) / 23.0, (rounds % 3) / 3.0, (rounds % 2) / 2.0};
             if (round > 0)
                 QTest::keyClick(f.c().cmdNext, Qt::Key_Return);
-            const int sum = f.window->state().expectedSum;
+            const int sum = f.game->state().expectedSum;
             const bool answerRight = rounds % 3 != 0;
             f.answer(QString::number(answerRight ? sum : sum + 1));
             answerRight ? ++right : ++wrong;
@@ -70,20 +71,21 @@ void TestSoak::roundsAndNewGames()
                 || f.c().lblScore2->text() != QString::number(right + wrong))
                 QFAIL(qPrintable(QStringLiteral("counters wrong in game %1, round %2").arg(game).arg(round)));
             f.clock.advance(9);
-            f.window->Timer1_Timer();
+            f.game->Timer1_Timer();
         }
-        QCOMPARE(int(f.window->state().rightAnswers), right);
-        QCOMPARE(int(f.window->state().wrongAnswers), wrong);
+        QCOMPARE(int(f.game->state().rightAnswers), right);
+        QCOMPARE(int(f.game->state().wrongAnswers), wrong);
         if (timed) {
             // The end announced itself once; Yes there starts the next game.
-            QVERIFY(f.window->state().endAnnounced);
+            QVERIFY(f.game->state().endAnnounced);
             f.boxes.calls.clear();
-            f.window->state().endAnnounced = false;
-            f.window->state().endTime = f.clock.now();
+            f.game->state().endAnnounced = false;
+            f.game->state().endTime = f.clock.now();
             f.boxes.buttons = {Button::Ok, Button::Yes};
             f.clock.advance(1);
-            f.window->Timer1_Timer();
-            QCOMPARE(f.boxes.titles().count(QStringLiteral("Fine")), 1);
+            f.game->Timer1_Timer();
+            const auto titles = f.boxes.titles();
+            QCOMPARE(std::count(titles.begin(), titles.end(), Words::endTitle), 1);
         } else {
             f.boxes.buttons = {Button::Yes};
             f.c().Next->trigger();
@@ -92,12 +94,12 @@ void TestSoak::roundsAndNewGames()
         QCoreApplication::processEvents();
         WindowFixture::flushDeletes();
         QCOMPARE(f.c().lblScore2->text(), QStringLiteral("0"));
-        QCOMPARE(int(f.window->state().rightAnswers), 0);
+        QCOMPARE(int(f.game->state().rightAnswers), 0);
     }
     // Past midnight (a thousand games of 90 s from 23:00) the clock still shows the time.
     f.clock.advance(1);
-    f.window->Timer1_Timer();
-    QCOMPARE(f.c().lblTime->text(), f.timeText.text(f.clock.now()));
+    f.game->Timer1_Timer();
+    QCOMPARE(f.c().lblTime->text(), QString::fromStdString(f.timeText.text(f.clock.now())));
 
     const qint64 growth = residentBytes() - baseline;
     qInfo("resident memory growth over %d games: %lld KiB", games - games / 10, growth / 1024);

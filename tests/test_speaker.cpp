@@ -56,9 +56,9 @@ void TestSpeaker::boxesSaidAsTheyOpen()
     const QString text = QStringLiteral("INIZIAMO UNA NUOVA GARA  ?");
     bool answered = false;
     if (input)
-        m_boxes.input(text, title, QStringLiteral("14.22"), [&answered](const QString &) { answered = true; });
+        m_boxes.input(text.toStdString(), title.toStdString(), "14.22", [&answered](const std::string &) { answered = true; });
     else
-        m_boxes.message(text, BoxStyles::fromInt(style), title, [&answered](Button) { answered = true; });
+        m_boxes.message(text.toStdString(), BoxStyle(style), title.toStdString(), [&answered](Button) { answered = true; });
     QTRY_VERIFY(QApplication::activeModalWidget() && said.size() > 1);
     const QStringList inBox = said;
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
@@ -109,7 +109,7 @@ void TestSpeaker::focusSaidOnceSettled()
         box.open();
         QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     } else {
-        answer->setAccessibleDescription(spokenBefore(note, answer->accessibleDescription()));
+        answer->setAccessibleDescription(QString::fromStdString(spokenBefore(note.toStdString(), answer->accessibleDescription().toStdString())));
     }
     QTRY_VERIFY(!said.isEmpty());
     QTest::qWait(50);

@@ -1,6 +1,7 @@
 #include "browser_keys.h"
 #include "design.h"
 #include "widgets.h"
+#include "design_words.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -29,13 +30,9 @@ private Q_SLOTS:
     void altNOnlyWhileEnabled();
     void exitEndsProgram_data();
     void exitEndsProgram();
-    void creditsChangeNothing();
     void activationDoesNotReposeProblem();
     void minimizedTitleShowsTime();
-    void newGameNo();
     void newGameYesRebuilds();
-    void newGameFromInsideTick();
-    void announcementWaitsForOpenBox();
     void endTimeFromClickBelowStopwatch();
     void endTimeByKeyboardNamedWithClock_data();
     void endTimeByKeyboardNamedWithClock();
@@ -61,16 +58,16 @@ void TestWindow::init()
 
 void TestWindow::cleanup()
 {
-    f.window.reset();
+    f.close();
     WindowFixture::flushDeletes();
 }
 
 void TestWindow::startUp()
 {
-    QCOMPARE(f.window->windowTitle(), Tavola::dedication);
+    QCOMPARE(f.window->windowTitle(), QString::fromStdString(Words::dedication));
     QCOMPARE(f.c().lblNum1->text(), QStringLiteral("-10"));
     QCOMPARE(f.c().lblNum2->text(), QStringLiteral("10"));
-    QCOMPARE(int(f.window->state().expectedSum), 0);
+    QCOMPARE(int(f.game->state().expectedSum), 0);
     QCOMPARE(f.c().lblScore->text(), QStringLiteral("0"));
     QCOMPARE(f.c().lblScore1->text(), QStringLiteral("0"));
     QCOMPARE(f.c().lblScore2->text(), QStringLiteral("0"));
@@ -100,7 +97,7 @@ void TestWindow::wrongAnswer()
     QCOMPARE(f.c().lblScore->text(), QStringLiteral("1"));
     f.random.draws = {0.275, 0.075, 0.9, 0.9};   // 6 + 2
     QTest::keyClick(f.c().cmdNext, Qt::Key_Return);
-    QCOMPARE(int(f.window->state().expectedSum), 8);
+    QCOMPARE(int(f.game->state().expectedSum), 8);
     f.answer(QStringLiteral("-8"));
     QCOMPARE(f.c().lblMessage->text(), QStringLiteral("Sbagliato!! 8"));
     QCOMPARE(f.c().lblScore->text(), QStringLiteral("1"));
@@ -213,24 +210,13 @@ void TestWindow::exitEndsProgram()
     QFETCH(bool, byKeyboard);
     QFETCH(bool, endTimeSet);
     if (endTimeSet)
-        f.window->state().endTime = DateTime::fromTime(10, 1, 0);
+        f.game->state().endTime = DateTime::fromTime(10, 1, 0);
     if (byKeyboard)
         QTest::keyClick(f.c().txtAnswer, Qt::Key_X, Qt::AltModifier);
     else
         QTest::mouseClick(f.c().cmdExit, Qt::LeftButton);
     QTRY_COMPARE(f.system.quits, 1);
     QVERIFY(f.boxes.calls.empty());
-}
-
-void TestWindow::creditsChangeNothing()
-{
-    f.c().copy->trigger();
-    QCOMPARE(f.boxes.calls.size(), std::size_t(1));
-    QCOMPARE(f.boxes.calls[0].title, QStringLiteral("Scuola media statale"));
-    QCOMPARE(f.boxes.calls[0].style.toInt(), 64);
-    QVERIFY(!f.boxes.calls[0].text.isEmpty());
-    QCOMPARE(f.c().lblNum1->text(), QStringLiteral("-10"));
-    QCOMPARE(f.c().lblScore2->text(), QStringLiteral("0"));
 }
 
 void TestWindow::activationDoesNotReposeProblem()
@@ -255,25 +241,13 @@ void TestWindow::minimizedTitleShowsTime()
     f.window->showMinimized();
     QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("02:22 PM"));
     f.window->showNormal();
-    QTRY_COMPARE(f.window->windowTitle(), Tavola::dedication);
-}
-
-void TestWindow::newGameNo()
-{
-    f.answer(QStringLiteral("0"));
-    f.c().Next->trigger();
-    QCOMPARE(f.boxes.calls.size(), std::size_t(1));
-    QCOMPARE(f.boxes.calls[0].text, QStringLiteral("INIZIAMO UNA NUOVA GARA  ?"));
-    QCOMPARE(f.boxes.calls[0].title, QStringLiteral("INIZIARE NUOVA GARA"));
-    QCOMPARE(f.boxes.calls[0].style.toInt(), 292);
-    QCOMPARE(f.c().lblScore->text(), QStringLiteral("1"));
-    QCOMPARE(int(f.window->state().rightAnswers), 1);
+    QTRY_COMPARE(f.window->windowTitle(), QString::fromStdString(Words::dedication));
 }
 
 void TestWindow::newGameYesRebuilds()
 {
     f.answer(QStringLiteral("4"));
-    f.window->state().endTime = QStringLiteral("abc");
+    f.game->state().endTime = std::string("abc");
     QPointer<QWidget> oldForm = f.c().form;
     f.boxes.buttons = {Button::Yes};
     f.random.draws = {0.05, 0.05, 0.0, 0.0};
@@ -289,14 +263,14 @@ void TestWindow::newGameYesRebuilds()
     QCOMPARE(takenOff, 0);
     QVERIFY(oldForm.isNull());
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.window->windowTitle(), Tavola::dedication);
+    QCOMPARE(f.window->windowTitle(), QString::fromStdString(Words::dedication));
     QCOMPARE(f.c().lblScore->text(), QStringLiteral("0"));
     QCOMPARE(f.c().lblScore1->text(), QStringLiteral("0"));
     QCOMPARE(f.c().lblScore2->text(), QStringLiteral("0"));
     QCOMPARE(f.c().lblMessage->text(), QString());
     QCOMPARE(f.c().lblNum1->text(), QStringLiteral("-1"));
-    QCOMPARE(int(f.window->state().wrongAnswers), 0);
-    QCOMPARE(std::get<QString>(f.window->state().endTime), QString());
+    QCOMPARE(int(f.game->state().wrongAnswers), 0);
+    QVERIFY(std::get<std::string>(f.game->state().endTime).empty());
     QCOMPARE(f.c().form->palette().color(QPalette::Window), QColor(20, 20, 50));
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTRY_VERIFY(f.c().txtAnswer->hasFocus());
@@ -304,44 +278,6 @@ void TestWindow::newGameYesRebuilds()
     // The new controls work as the first ones did.
     f.answer(QStringLiteral("-2"));
     QCOMPARE(f.c().lblScore->text(), QStringLiteral("1"));
-}
-
-void TestWindow::newGameFromInsideTick()
-{
-    f.window->state().endTime = DateTime::fromTime(10, 0, 0);
-    f.answer(QStringLiteral("1"));
-    f.boxes.buttons = {Button::Ok, Button::Yes};
-    QPointer<QTimer> oldTimer = f.c().Timer1;
-    f.window->Timer1_Timer();
-    QCOMPARE(f.system.beeps, 1);
-    QCOMPARE(f.boxes.titles(), (QStringList{QStringLiteral("Fine"), QStringLiteral("INIZIARE NUOVA GARA")}));
-    QVERIFY(f.window->state().endAnnounced);
-    WindowFixture::flushDeletes();
-    QVERIFY(oldTimer.isNull());
-    QCOMPARE(f.c().lblScore1->text(), QStringLiteral("0"));
-    // The next tick sees no end time and re-arms the announcement.
-    f.clock.advance(1);
-    f.window->Timer1_Timer();
-    QVERIFY(!f.window->state().endAnnounced);
-    QCOMPARE(f.c().lblTime->text(), QStringLiteral("10:00:01"));
-}
-
-void TestWindow::announcementWaitsForOpenBox()
-{
-    f.window->state().endTime = DateTime::fromTime(10, 0, 0);
-    // The end comes while the pupil reads the credits.
-    f.boxes.whileOpen = [this] {
-        f.clock.advance(1);
-        f.window->Timer1_Timer();
-        QCOMPARE(f.system.beeps, 0);
-        QCOMPARE(f.c().lblTime->text(), QStringLiteral("10:00:01"));
-    };
-    f.c().copy->trigger();
-    QCOMPARE(f.system.beeps, 0);
-    f.clock.advance(1);
-    f.window->Timer1_Timer();
-    QCOMPARE(f.system.beeps, 1);
-    QCOMPARE(f.boxes.titles(), QStringLiteral("Scuola media statale|Fine|INIZIARE NUOVA GARA").split(u'|'));
 }
 
 void TestWindow::endTimeFromClickBelowStopwatch()
@@ -353,11 +289,11 @@ void TestWindow::endTimeFromClickBelowStopwatch()
     const QPoint onStopwatch(Design::pixels(7440) + 16, Design::pixels(1680) + 16);
     QCOMPARE(form->childAt(onStopwatch)->objectName(), QStringLiteral("Image1"));
 
-    f.boxes.inputs = {QStringLiteral("10.30")};
+    f.boxes.inputs = {"10.30"};
     QTest::mouseClick(f.c().Label8, Qt::LeftButton, {}, f.c().Label8->mapFrom(form, below));
     QCOMPARE(f.boxes.calls.size(), std::size_t(1));
-    QCOMPARE(f.boxes.calls[0].kind, QStringLiteral("input"));
-    QVERIFY(f.window->state().endTime == EndTime(DateTime::fromTime(10, 30, 0)));
+    QCOMPARE(f.boxes.calls[0].kind, std::string("input"));
+    QVERIFY(f.game->state().endTime == EndTime(DateTime::fromTime(10, 30, 0)));
     // A click on the stopwatch itself sets nothing.
     QTest::mouseClick(form->childAt(onStopwatch), Qt::LeftButton);
     QCOMPARE(f.boxes.calls.size(), std::size_t(1));
@@ -388,7 +324,7 @@ void TestWindow::endTimeByKeyboardNamedWithClock()
     QFETCH(QString, clockName);
     QFETCH(QString, heard);
     QFETCH(bool, inBrowser);
-    f.window->Timer1_Timer();
+    f.game->Timer1_Timer();
     if (inBrowser) {
         addBrowserFreeKeys(f.window.get());
         QCOMPARE(withBrowserFreeKeys(f.c().Label8->accessibleDescription()),
@@ -396,12 +332,12 @@ void TestWindow::endTimeByKeyboardNamedWithClock()
     }
     // Twice: the second answer replaces what the first one said.
     for (int time = 0; time < 2; ++time) {
-        f.boxes.inputs = {typed};
+        f.boxes.inputs = {typed.toStdString()};
         // From the answer box, whose key filter refuses control characters.
         QTest::keyClick(f.c().txtAnswer, Qt::Key_T, inBrowser ? Qt::AltModifier : Qt::ControlModifier);
     }
     QCOMPARE(f.boxes.calls.size(), std::size_t(typed == QStringLiteral("xyz") ? 4 : 2));
-    QCOMPARE(f.boxes.calls[0].title, QStringLiteral("Il gioco termina alle ore"));
+    QCOMPARE(f.boxes.calls[0].title, Words::endTimeTitle);
     QCOMPARE(f.c().txtAnswer->text(), QString());
     QCOMPARE(f.c().lblTime->accessibleName(), clockName);
     QCOMPARE(f.c().txtAnswer->accessibleDescription(), heard);
@@ -410,7 +346,7 @@ void TestWindow::endTimeByKeyboardNamedWithClock()
     QCOMPARE(f.c().txtAnswer->accessibleDescription(), heard.mid(heard.indexOf(QStringLiteral("Quanto"))));
     // The next tick keeps the end time in the name.
     f.clock.advance(1);
-    f.window->Timer1_Timer();
+    f.game->Timer1_Timer();
     QCOMPARE(f.c().lblTime->accessibleName(), QString(clockName).replace(QStringLiteral("10:00:00"), QStringLiteral("10:00:01")));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "fakes.h"
-#include "qt_warnings.h"
+#include "qt_tavola.h"
 #include "qt_time_text.h"
+#include "qt_warnings.h"
 #include "tavola.h"
 
 #include <QLabel>
@@ -18,22 +19,32 @@ struct WindowFixture
     FakeSystem system;
     FakeClock clock;
     FakeRandom random;
-    QtTimeText timeText{QLocale(QLocale::Italian, QLocale::Italy)};
-    std::unique_ptr<Tavola> window;
+    TimeText timeText{timeFacts(QLocale(QLocale::Italian, QLocale::Italy))};
+    std::unique_ptr<QtTavola> window;
+    std::unique_ptr<Tavola> game;
 
     // ticking false: the clock ticks only when a test calls it, not when a busy
     // machine lets half a second pass before a check.
     bool open(bool ticking = true)
     {
-        window = std::make_unique<Tavola>(Services{boxes, system, clock, timeText, random});
+        game.reset();
+        window = std::make_unique<QtTavola>();
+        game = std::make_unique<Tavola>(*window, Services{boxes, system, clock, timeText, random});
+        window->setGame(*game);
         // Built a turn of the event loop before it is shown, as the program starts.
-        window->prepareForm();
+        game->prepare();
         QCoreApplication::processEvents();
-        window->showForm();
+        game->show();
         if (!ticking)
             window->controls().Timer1->stop();
         window->activateWindow();
         return QTest::qWaitForWindowActive(window.get());
+    }
+
+    void close()
+    {
+        window.reset();
+        game.reset();
     }
 
     const Controls &c() const { return window->controls(); }

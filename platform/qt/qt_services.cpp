@@ -1,5 +1,7 @@
 #include "qt_services.h"
 
+#include "qt_text.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QInputDialog>
@@ -17,9 +19,9 @@ QWidget *QtBoxes::owner() const
 }
 
 namespace {
-// Drops the keys, clicks and touches of the pause: held for later they would
-// answer the box to come unheard, and where the toolkit hands them over at
-// once (a web page) they would reach the window under it, or open another.
+// Drops the user's keys, clicks and touches: where the toolkit hands them
+// over at once (a web page) they would reach the window under a box to come,
+// or open another.
 class HoldInput final : public QObject
 {
 public:
@@ -49,19 +51,6 @@ protected:
 };
 }
 
-void QtBoxes::afterLastBox(std::function<void()> show) const
-{
-    if (!m_lastClosed.isValid() || m_lastClosed.elapsed() >= pauseBetweenBoxesMs) {
-        show();
-        return;
-    }
-    auto hold = std::make_shared<HoldInput>();
-    QTimer::singleShot(pauseBetweenBoxesMs - int(m_lastClosed.elapsed()), qApp,
-                       [hold, show = std::move(show)]() mutable {
-                           hold.reset();
-                           show();
-                       });
-}
 
 // A box is modal to the whole program, as the design's are, and goes once
 // answered. A page has no window manager to activate it once shown: Qt 6.8
@@ -89,54 +78,50 @@ void QtBoxes::open(QDialog *box, std::function<void(int)> answered)
 
 void QtBoxes::closed()
 {
-    m_lastClosed.start();
     // The keyboard goes back to the window, as on a desktop whose window
     // manager activates the window under a box (a web page has none).
     if (QWidget *window = owner(); window && window->isVisible() && !window->isMinimized())
         window->activateWindow();
 }
 
-void QtBoxes::message(const QString &text, BoxStyles style, const QString &title, Pressed then)
+void QtBoxes::message(const std::string &text, BoxStyle style, const std::string &title, Pressed then)
 {
-    afterLastBox([this, text, style, title, then = std::move(then)]() mutable {
-        auto *box = new QMessageBox(owner());
-        box->setWindowTitle(title);
-        box->setText(text);
-        box->setIcon(style.testFlag(BoxStyle::question)      ? QMessageBox::Question
-                     : style.testFlag(BoxStyle::information) ? QMessageBox::Information
-                                                             : QMessageBox::NoIcon);
-        const bool yesNo = style.testFlag(BoxStyle::yesNo);
-        if (yesNo) {
-            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box->setDefaultButton(style.testFlag(BoxStyle::secondDefault) ? QMessageBox::No : QMessageBox::Yes);
-            box->setEscapeButton(QMessageBox::No);
-        } else {
-            box->setStandardButtons(QMessageBox::Ok);
-            box->setDefaultButton(QMessageBox::Ok);
-        }
-        open(box, [yesNo, then = std::move(then)](int pressed) {
-            if (!then)
-                return;
-            // Closed by other means than its buttons: No, or Ok.
-            if (pressed == QMessageBox::Yes)
-                then(Button::Yes);
-            else
-                then(yesNo ? Button::No : Button::Ok);
-        });
+    auto *box = new QMessageBox(owner());
+    box->setWindowTitle(toQt(title));
+    box->setText(toQt(text));
+    box->setIcon(hasFlag(style, BoxStyle::question)      ? QMessageBox::Question
+                 : hasFlag(style, BoxStyle::information) ? QMessageBox::Information
+                                                         : QMessageBox::NoIcon);
+    const bool yesNo = hasFlag(style, BoxStyle::yesNo);
+    if (yesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(hasFlag(style, BoxStyle::secondDefault) ? QMessageBox::No : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+    }
+    open(box, [yesNo, then = std::move(then)](int pressed) {
+        if (!then)
+            return;
+        // Closed by other means than its buttons: No, or Ok.
+        if (pressed == QMessageBox::Yes)
+            then(Button::Yes);
+        else
+            then(yesNo ? Button::No : Button::Ok);
     });
 }
 
-void QtBoxes::input(const QString &prompt, const QString &title, const QString &defaultText, Typed then)
+void QtBoxes::input(const std::string &prompt, const std::string &title, const std::string &defaultText,
+                    Typed then)
 {
-    afterLastBox([this, prompt, title, defaultText, then = std::move(then)]() mutable {
-        auto *box = new QInputDialog(owner());
-        box->setWindowTitle(title);
-        box->setLabelText(prompt);
-        box->setTextValue(defaultText);
-        open(box, [box, then = std::move(then)](int result) {
-            if (then)
-                then(result == QDialog::Accepted ? box->textValue() : QString());
-        });
+    auto *box = new QInputDialog(owner());
+    box->setWindowTitle(toQt(title));
+    box->setLabelText(toQt(prompt));
+    box->setTextValue(toQt(defaultText));
+    open(box, [box, then = std::move(then)](int result) {
+        if (then)
+            then(result == QDialog::Accepted ? fromQt(box->textValue()) : std::string());
     });
 }
 
@@ -154,6 +139,19 @@ void QtSystem::leaveEventLoop()
 void QtSystem::quit()
 {
     m_end();
+}
+
+void QtSystem::after(int ms, std::function<void()> then)
+{
+    QTimer::singleShot(ms, qApp, std::move(then));
+}
+
+void QtSystem::holdInput(bool held)
+{
+    if (held)
+        m_hold = std::make_unique<HoldInput>();
+    else
+        m_hold.reset();
 }
 
 DateTime QtClock::now() const

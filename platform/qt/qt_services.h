@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <random>
 
 class QDialog;
@@ -23,24 +24,16 @@ public:
     // box has just closed or the window is not the active one.
     void setOwner(QWidget *window) { m_owner = window; }
 
-    void message(const QString &text, BoxStyles style, const QString &title, Pressed then = {}) override;
-    void input(const QString &prompt, const QString &title, const QString &defaultText, Typed then) override;
-
-    // A screen reader hears of a box that closed, and of the key that closed
-    // it, a moment after: a box opened at once would already be the active
-    // window by then, taken as known and not read out. So a box that follows
-    // another one waits that long, with no input from the user meanwhile.
-    static constexpr int pauseBetweenBoxesMs = 400;
+    void message(const std::string &text, BoxStyle style, const std::string &title, Pressed then = {}) override;
+    void input(const std::string &prompt, const std::string &title, const std::string &defaultText,
+               Typed then) override;
 
 private:
     QWidget *owner() const;
-    // Runs `show` once the pause after the last box is over.
-    void afterLastBox(std::function<void()> show) const;
     // Shows the box, modal; once answered it goes, and `answered` has its result.
     void open(QDialog *box, std::function<void(int)> answered);
     void closed();
     QPointer<QWidget> m_owner;
-    QElapsedTimer m_lastClosed;
 };
 
 // The desktop's sound theme.
@@ -71,8 +64,11 @@ public:
     // The end of the game: the theme's alarm, else the bell.
     void beep() override;
     void quit() override;
+    void after(int ms, std::function<void()> then) override;
+    void holdInput(bool held) override;
 
 private:
+    std::unique_ptr<QObject> m_hold;
     SoundTheme &m_theme;
     Bell m_bell;
     End m_end;
@@ -81,7 +77,12 @@ private:
 class QtClock final : public Clock
 {
 public:
+    QtClock() { m_steady.start(); }
     DateTime now() const override;
+    std::int64_t steadyMs() const override { return m_steady.elapsed(); }
+
+private:
+    QElapsedTimer m_steady;
 };
 
 class QtRandom final : public Random

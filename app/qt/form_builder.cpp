@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "fonts.h"
+#include "qt_text.h"
 #include "spoken.h"
 #include "widgets.h"
 
@@ -261,7 +262,7 @@ void setCaption(QLabel *label, const QString &text, const QString &accessibleNam
     if (!accessibleName.isEmpty())
         label->setAccessibleName(accessibleName);
     else if (!prefix.isEmpty())
-        label->setAccessibleName(spokenCaption(prefix, text));
+        label->setAccessibleName(toQt(spokenCaption(fromQt(prefix), fromQt(text))));
     if (label->property(autoSizeProperty).toBool()) {
         const QFontMetrics fm(label->font());
         const int frame = label->frameWidth();

@@ -1,5 +1,6 @@
 #include "focus_speaker.h"
 
+#include "qt_text.h"
 #include "spoken.h"
 
 #include <QAbstractButton>
@@ -30,15 +31,15 @@ QString nameOf(const QWidget *w)
 
 QString boxWords(const QDialog *box)
 {
-    QStringList texts;
+    std::vector<std::string> texts;
     for (const QLabel *label : box->findChildren<QLabel *>())
         if (label->isVisibleTo(box) && !label->text().isEmpty())
-            texts << label->text();
-    QStringList buttons;
+            texts.push_back(fromQt(label->text()));
+    std::vector<std::string> buttons;
     for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
         if (button->isVisibleTo(box))
-            buttons << nameOf(button);
-    return spokenBox(box->windowTitle(), texts, buttons);
+            buttons.push_back(fromQt(nameOf(button)));
+    return toQt(spokenBox(fromQt(box->windowTitle()), texts, buttons));
 }
 }
 
@@ -53,14 +54,14 @@ QString FocusSpeaker::wordsFor(QWidget *now, bool newWindow)
     QString own = now->accessibleDescription();
     if (own.isEmpty()) {
         if (const auto *edit = qobject_cast<QLineEdit *>(now))
-            own = spokenField(edit->text());
+            own = toQt(spokenField(fromQt(edit->text())));
         else if (qobject_cast<QAbstractButton *>(now))
-            own = spokenButton(nameOf(now));
+            own = toQt(spokenButton(fromQt(nameOf(now))));
         else
             own = nameOf(now);
     }
     const auto *box = qobject_cast<const QDialog *>(now->window());
-    return newWindow && box ? spokenBefore(boxWords(box), own) : own;
+    return newWindow && box ? toQt(spokenBefore(fromQt(boxWords(box)), fromQt(own))) : own;
 }
 
 void FocusSpeaker::focusChanged(QWidget *, QWidget *now)
@@ -106,6 +107,6 @@ bool FocusSpeaker::eventFilter(QObject *watched, QEvent *event)
 
 void FocusSpeaker::highlighted(QAction *action)
 {
-    m_say(spokenMenuEntry(plain(action->text()), action->menu() != nullptr));
+    m_say(toQt(spokenMenuEntry(fromQt(plain(action->text())), action->menu() != nullptr)));
     m_window = nullptr;   // the window is met anew when the menu closes
 }
