@@ -1,4 +1,4 @@
-// Runs a Qt Test program built for WebAssembly under node; exits with its status.
+// Runs a test program built for WebAssembly under node; exits with its status.
 const path = require('path');
 const create = require(path.resolve(process.argv[2]));
 let status = null;
