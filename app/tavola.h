@@ -31,7 +31,6 @@ public:
     const GameState &state() const { return m_state; }
     GameState &state() { return m_state; }
     Phase phase() const { return m_phase; }
-    bool loaded() const { return m_loaded; }
 
     // Handlers, one per control event.
     void Form_Load();

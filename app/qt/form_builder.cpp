@@ -255,13 +255,10 @@ Controls buildForm(QWidget *parent)
     return c;
 }
 
-void setCaption(QLabel *label, const QString &text, const QString &accessibleName)
+void setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
-    const QString prefix = label->property(accessiblePrefixProperty).toString();
-    if (!accessibleName.isEmpty())
-        label->setAccessibleName(accessibleName);
-    else if (!prefix.isEmpty())
+    if (const QString prefix = label->property(accessiblePrefixProperty).toString(); !prefix.isEmpty())
         label->setAccessibleName(toQt(spokenCaption(fromQt(prefix), fromQt(text))));
     if (label->property(autoSizeProperty).toBool()) {
         const QFontMetrics fm(label->font());
