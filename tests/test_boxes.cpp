@@ -170,9 +170,12 @@ void TestBoxes::windowLeftAsItWas()
     boxes.message(Words::endReached, BoxStyle::okOnly, Words::endTitle, [&answered](Button) { answered = true; });
     QTRY_VERIFY(answered);
     QCoreApplication::processEvents();
-    QCOMPARE(QApplication::activeWindow() == &window, active);
     QCOMPARE(window.isMinimized(), minimized);
     QCOMPARE(window.isVisible(), active || minimized);
+    // Windows itself makes the owner of a closed box the active window,
+    // minimized or not; it stays minimized.
+    if (QGuiApplication::platformName() != QStringLiteral("windows"))
+        QCOMPARE(QApplication::activeWindow() == &window, active);
 }
 
 void TestBoxes::italianYesNo()
