@@ -51,7 +51,6 @@ protected:
 };
 }
 
-
 // A box is modal to the whole program, as the design's are, and goes once
 // answered. A page has no window manager to activate it once shown: Qt 6.8
 // activates it as it is made, before it has put the focus on its button or
