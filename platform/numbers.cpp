@@ -1,10 +1,11 @@
 #include "numbers.h"
 
+#include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -25,12 +26,11 @@ bool readAscii(const std::string &number, double &value)
     return std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range;
 #else
     // Where the library has no from_chars for double (the browser's libc++):
-    // a stream in the classic locale reads a point whatever the program's
-    // locale, and fails on a number out of range.
-    std::istringstream in(number);
-    in.imbue(std::locale::classic());
-    in >> value;
-    return !in.fail();
+    // the browser's C library, whose one locale writes a point. A stream
+    // would do as well, and bring the whole of the library's locales to the page.
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    return errno != ERANGE;
 #endif
 }
 }
@@ -123,4 +123,19 @@ std::int16_t saturatingAdd(std::int16_t a, std::int16_t b)
     if (sum < std::numeric_limits<std::int16_t>::min())
         return std::numeric_limits<std::int16_t>::min();
     return std::int16_t(sum);
+}
+
+int windows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    // The codes 0x80..0x9F that Windows-1252 gives to typographic characters.
+    static constexpr std::array<char16_t, 32> high{
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    for (std::size_t i = 0; i < high.size(); ++i) {
+        if (high[i] != 0 && high[i] == c)
+            return int(0x80 + i);
+    }
+    return '?';
 }

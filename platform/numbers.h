@@ -19,3 +19,6 @@ std::string formatNumber(int value);
 
 // Adds within 16 bits, stopping at the ends of the range instead of wrapping.
 std::int16_t saturatingAdd(std::int16_t a, std::int16_t b);
+
+// The Windows-1252 code of one character; '?' when it has none.
+int windows1252(char16_t c);

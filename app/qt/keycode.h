@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers.h"
+
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -8,6 +10,3 @@
 // for keys that produce none (arrows, Home, End, Delete, Tab), which keep
 // their usual editing and focus behaviour. Ctrl+letter gives 1 to 26.
 std::optional<int> keyPressCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-
-// The Windows-1252 code of one character; '?' when it has none.
-int windows1252(char16_t c);

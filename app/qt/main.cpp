@@ -1,11 +1,9 @@
+#include "clock_random.h"
 #include "fonts.h"
 #include "qt_services.h"
 #include "qt_time_text.h"
 #ifdef NR_HAVE_CANBERRA
 #include "canberra_theme.h"
-#elif defined(Q_OS_WASM)
-#include "focus_speaker.h"
-#include "web_page.h"
 #endif
 #include "qt_tavola.h"
 #include "startup.h"
@@ -27,11 +25,6 @@ int main(int argc, char *argv[])
     // The buttons of the boxes (Yes, No, Cancel) speak the desktop's language.
     QTranslator qtWords;
     installToolkitTranslations(qtWords, QLocale::system());
-#ifdef Q_OS_WASM
-    // No screen reader reads the widgets of a page: its words go to the page's live region.
-    FocusSpeaker speaker(&sayInPage);
-    WebPage page;
-#endif
     QPixmapCache::setCacheLimit(QtTavola::pixmapCacheKiB);
 
     QtBoxes boxes;
@@ -40,26 +33,21 @@ int main(int argc, char *argv[])
 #ifdef NR_HAVE_CANBERRA
     CanberraTheme sounds;
     QtSystem system(sounds, &QApplication::beep);
-#elif defined(Q_OS_WASM)
-    // A page plays through Web Audio, and ends by saying so.
-    WebAudioTheme sounds;
-    QtSystem system(sounds, &QApplication::beep, &endGameInPage);
 #else
     NoSoundTheme sounds;
     QtSystem system(sounds, &QApplication::beep);
 #endif
     QtClock clock;
     const TimeText timeText(timeFacts());
-    QtRandom random;
+    ClockRandom random;
     QtTavola window;
     Tavola tavola(window, Services{boxes, system, clock, timeText, random});
     window.setGame(tavola);
     boxes.setOwner(&window);
-    // The rest of the start once the event loop runs, in steps (the faces, the
-    // controls, the window shown): a page's browser paints and answers between
+    // The rest of the start once the event loop runs, in steps (the font, the
+    // controls, the window shown): the window system is answered between
     // them, rather than after one long wait.
     QTimer::singleShot(0, &window, [&window, &tavola] {
-        addBundledFonts();
         // Menus and boxes in the window's own sans family, at the desktop's size.
         QFont font = QApplication::font();
         font.setFamily(QString::fromLatin1(installedFamily("MS Sans Serif")));

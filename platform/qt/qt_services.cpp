@@ -59,10 +59,6 @@ protected:
 void QtBoxes::open(QDialog *box, std::function<void(int)> answered)
 {
     box->setWindowModality(Qt::ApplicationModal);
-#ifdef Q_OS_WASM
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    QTimer::singleShot(0, box, [box] { box->activateWindow(); });
-#endif
     // The answer is handled as the box closes, before the event loop runs
     // again: what the window says as its focus comes back (the end time in
     // force) is in place by then.
@@ -157,34 +153,6 @@ DateTime QtClock::now() const
 {
     const QTime t = QTime::currentTime();
     return DateTime::fromTime(t.hour(), t.minute(), t.second());
-}
-
-namespace {
-// Two re-seedings within one call must not give the same seed, so the clock
-// is read to the nanosecond and stirred through a seed sequence.
-std::seed_seq clockSeed()
-{
-    const auto ns = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::seed_seq{quint32(ns), quint32(quint64(ns) >> 32), quint32(ticks), quint32(quint64(ticks) >> 32)};
-}
-}
-
-QtRandom::QtRandom()
-{
-    reseed();
-}
-
-double QtRandom::draw()
-{
-    // 53 random bits give every double in [0, 1) at an even spacing.
-    return double(m_engine() >> 11) * 0x1.0p-53;
-}
-
-void QtRandom::reseed()
-{
-    auto seed = clockSeed();
-    m_engine.seed(seed);
 }
 
 bool installToolkitTranslations(QTranslator &translator, const QLocale &locale)

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <random>
 
 class QDialog;
 class QTranslator;
@@ -85,13 +84,3 @@ private:
     QElapsedTimer m_steady;
 };
 
-class QtRandom final : public Random
-{
-public:
-    QtRandom();
-    double draw() override;
-    void reseed() override;
-
-private:
-    std::mt19937_64 m_engine;
-};
