@@ -1,4 +1,3 @@
-#include "browser_keys.h"
 #include "design.h"
 #include "widgets.h"
 #include "design_words.h"
@@ -34,8 +33,6 @@ private Q_SLOTS:
     void endTimeFromClickBelowStopwatch();
     void endTimeByKeyboardNamedWithClock_data();
     void endTimeByKeyboardNamedWithClock();
-    void browserFreeKeyTypesNothing_data();
-    void browserFreeKeyTypesNothing();
     void tickFillsClockLabel();
     void focusCarriesWhatIsSaid_data();
     void focusCarriesWhatIsSaid();
@@ -102,26 +99,18 @@ void TestWindow::typing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("atOnce");   // committed whole, as an on-screen keyboard's suggestion
-    for (const bool atOnce : {false, true}) {
-        const char *how = atOnce ? "at once: " : "";
-        QTest::addRow("%srefused characters", how) << "a+. x" << "" << atOnce;
-        QTest::addRow("%sminus and digits", how) << "-12" << "-12" << atOnce;
-        QTest::addRow("%sminus anywhere", how) << "1-2-" << "1-2-" << atOnce;
-        QTest::addRow("%sfour at most", how) << "123456" << "1234" << atOnce;
-        QTest::addRow("%smixed", how) << "1a2b" << "12" << atOnce;
-    }
+    QTest::newRow("refused characters") << "a+. x" << "";
+    QTest::newRow("minus and digits") << "-12" << "-12";
+    QTest::newRow("minus anywhere") << "1-2-" << "1-2-";
+    QTest::newRow("four at most") << "123456" << "1234";
+    QTest::newRow("mixed") << "1a2b" << "12";
 }
 
 void TestWindow::typing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(bool, atOnce);
-    if (atOnce)
-        typeCommitted(typed);
-    else
-        QTest::keyClicks(f.c().txtAnswer, typed);
+    QTest::keyClicks(f.c().txtAnswer, typed);
     QCOMPARE(f.c().txtAnswer->text(), shown);
 }
 
@@ -270,30 +259,21 @@ void TestWindow::endTimeByKeyboardNamedWithClock_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("boxes");
-    // A browser keeps Ctrl+T for a new tab: on a page Alt+T asks.
-    QTest::addColumn<bool>("inBrowser");
-    QTest::newRow("a time") << QStringLiteral("14.22") << 2 << false;
-    QTest::newRow("not a time") << QStringLiteral("xyz") << 4 << false;
-    QTest::newRow("a time, in a browser") << QStringLiteral("14.22") << 2 << true;
+    QTest::newRow("a time") << QStringLiteral("14.22") << 2;
+    QTest::newRow("not a time") << QStringLiteral("xyz") << 4;
 }
 
 void TestWindow::endTimeByKeyboardNamedWithClock()
 {
     QFETCH(QString, typed);
     QFETCH(int, boxes);
-    QFETCH(bool, inBrowser);
     f.game->Timer1_Timer();
     const QString own = f.c().txtAnswer->accessibleDescription();
-    if (inBrowser) {
-        addBrowserFreeKeys(f.window.get());
-        QCOMPARE(withBrowserFreeKeys(f.c().Label8->accessibleDescription()),
-                 QStringLiteral("Clic qui o Alt+T: chiede l'orario in cui il gioco finisce."));
-    }
     // Twice: the second answer replaces what the first one said.
     for (int time = 0; time < 2; ++time) {
         f.boxes.inputs = {typed.toStdString()};
         // From the answer box, whose key filter refuses control characters.
-        QTest::keyClick(f.c().txtAnswer, Qt::Key_T, inBrowser ? Qt::AltModifier : Qt::ControlModifier);
+        QTest::keyClick(f.c().txtAnswer, Qt::Key_T, Qt::ControlModifier);
     }
     QCOMPARE(f.boxes.calls.size(), std::size_t(boxes));
     QCOMPARE(f.boxes.calls[0].title, Words::endTimeTitle);
@@ -304,28 +284,6 @@ void TestWindow::endTimeByKeyboardNamedWithClock()
     // ... said once: the box speaks its own words again once it has lost the focus.
     f.c().txtAnswer->clearFocus();
     QCOMPARE(f.c().txtAnswer->accessibleDescription(), own);
-}
-
-void TestWindow::browserFreeKeyTypesNothing_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("shortcut");
-    QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << true;
-    QTest::newRow("Alt+W") << int(Qt::Key_W) << int(Qt::AltModifier) << true;
-    QTest::newRow("Ctrl+T, the desktop's") << int(Qt::Key_T) << int(Qt::ControlModifier) << false;
-    QTest::newRow("t") << int(Qt::Key_T) << int(Qt::NoModifier) << false;
-    QTest::newRow("Alt+Shift+T") << int(Qt::Key_T) << int(Qt::AltModifier | Qt::ShiftModifier) << false;
-    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << false;
-}
-
-void TestWindow::browserFreeKeyTypesNothing()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, shortcut);
-    const QString text = QKeySequence(key).toString().toLower();
-    QCOMPARE(isBrowserFreeKey(QKeyEvent(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text)), shortcut);
 }
 
 void TestWindow::tickFillsClockLabel()

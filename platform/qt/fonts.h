@@ -4,7 +4,3 @@
 // own faces (MS Sans Serif in its TrueType form), other systems their
 // metric-compatible Liberation faces.
 const char *installedFamily(const char *designFamily);
-
-// Makes the faces built into the program (where the system has none of the
-// design's, as in a browser) known to the toolkit.
-void addBundledFonts();

@@ -1,5 +1,6 @@
 """A small client of Chromium's DevTools protocol (one page, its console and
 its events), and a quiet local server for the page."""
+import http.server
 import io
 import json
 import os
@@ -18,6 +19,12 @@ from . import poll
 # The page served as the README's way to try it serves it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'web'))
 from serve import Site, server as site_server  # noqa: E402
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    """Any static server's answers: no compressed copies, its own types; no log."""
+    def log_message(self, *args):
+        pass
 
 
 class _Quiet(Site):

@@ -3,21 +3,26 @@ DevTools protocol, Firefox through WebDriver BiDi, WebKitGTK through
 classic WebDriver; the checks are the same for each.
 Headless: the problem's colours, a right answer typed on the keypad and a
 wrong one on the top row, every box opened and answered with the keyboard
-alone, what the page gives a screen reader to say, a new game, Esci, a clean
-console from the page's first script on; the title of a hidden tab; the
-offline copy against a failing server and a new version; a tablet's touch
-and on-screen keyboard (Chromium only: the others emulate no tablet).
+alone, what the page's controls give a screen reader to say, a new game,
+Esci, a clean console from the page's first script on; the title of a
+hidden tab; the offline copy against a failing server and a new version;
+the page from a sub-folder of a plain server and from a folder (file://);
+a tablet's touch and on-screen keyboard, and the accessibility tree
+(Chromium only: the others emulate no tablet, nor show their tree).
 Inside tests/e2e/run-screen-reader.sh (NR_ORCA_LOG set): a lesson by ear,
 Chromium (Firefox with NR_ENGINE=firefox) a real window beside Orca, keys
 from the X server.
 Usage: play.py SITE_FOLDER [SCREENSHOT_FOLDER]"""
 import datetime
+import functools
+import http.server
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -25,7 +30,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from kit import poll  # noqa: E402
-from kit.devtools import Browser, serve  # noqa: E402
+from kit.devtools import Browser, Quiet, serve  # noqa: E402
 from kit.webdriver import Firefox, WebKit  # noqa: E402
 
 ORCA_LOG = os.environ.get('NR_ORCA_LOG')
@@ -38,39 +43,24 @@ END_TIME = ('alt+t',)
 
 SITE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else 'build/web'
 SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
-BOX_TITLES = {(48, 140, 198), (211, 211, 211)}  # the active box's title bar: Qt 6.4, Qt 6.8
-# Where the design puts things, in the page's pixels.
-ANSWER = (600, 70)
-BACKGROUND = (300, 225)
-CLOCK = (560, 140, 640, 166)  # the clock's text: left, top, right, bottom
-EXIT = (172, 435)
 # The test's first script in the page: it records every error the page
-# meets, every tone it starts, what it had said when its offline copy began,
-# whether the page's own thread compiled the program, and what every canvas
-# was asked to draw with.
-PROBE = '''
-window.nrDrawing = [];
-const context = HTMLCanvasElement.prototype.getContext;
-HTMLCanvasElement.prototype.getContext = function (kind, ...a) {
-  nrDrawing.push(kind);
-  return context.call(this, kind, ...a);
-};
-for (const name of ['compile', 'compileStreaming'].filter(n => WebAssembly[n])) {
-  const compile = WebAssembly[name];
-  WebAssembly[name] = function (...a) { window.nrCompiledHere = name; return compile.apply(this, a); };
-}
+# meets, every tone it starts, and what the answer field said when the
+# offline copy began.
+PROBE = """
 if (window.ServiceWorkerContainer) {
   const register = ServiceWorkerContainer.prototype.register;
   ServiceWorkerContainer.prototype.register = function (...a) {
-    window.nrSaidAtCopy = document.getElementById('parlato').textContent;
+    window.nrSaidAtCopy = document.getElementById('txtAnswer-parole')?.textContent;
     return register.apply(this, a);
   };
 }
 window.nrErrors = [];
 addEventListener('error', e => nrErrors.push(String(e.message)));
 addEventListener('unhandledrejection', e => nrErrors.push('unhandled rejection: ' + String(e.reason)));
-const report = console.error;
-console.error = function (...a) { nrErrors.push(a.join(' ')); return report.apply(console, a); };
+for (const level of ['error', 'warn']) {
+  const report = console[level];
+  console[level] = function (...a) { nrErrors.push(a.join(' ')); return report.apply(console, a); };
+}
 window.nrTones = 0;
 for (const C of [window.AudioContext, window.webkitAudioContext].filter(Boolean)) {
   const make = C.prototype.createOscillator;
@@ -80,12 +70,24 @@ for (const C of [window.AudioContext, window.webkitAudioContext].filter(Boolean)
     tone.start = function (...a) { window.nrTones++; return start(...a); };
     return tone;
   };
-}'''
+}"""
+# What a screen reader is given of the focused control, as the page gives it:
+# its words (the description), and an open box's title, text and buttons.
+SAID = """(() => {
+  const e = document.activeElement, box = e && e.closest('dialog');
+  const text = ids => (ids || '').split(' ').map(id => document.getElementById(id)?.textContent || '').join(' ').trim();
+  if (box)
+    return [text(box.getAttribute('aria-labelledby')), text(box.getAttribute('aria-describedby')),
+            'Pulsanti: ' + [...box.querySelectorAll('button')].map(b => b.textContent).join(', ') + '.',
+            e.tagName === 'BUTTON' ? e.textContent + ', pulsante.' : ''].join(' ').trim();
+  return e ? text(e.getAttribute('aria-describedby')) : '';
+})()"""
 
 
 def colour_of(first, second):
+    """The window's colour for a problem: from its operands' magnitudes."""
     clamp = lambda c: max(0, min(255, c))
-    return (clamp(-20 * first), clamp(-20 * second), clamp(-50 * first))
+    return (clamp(20 * abs(first)), clamp(20 * abs(second)), clamp(50 * abs(first)))
 
 
 class Lesson:
@@ -111,24 +113,27 @@ class Lesson:
             image = image.resize((round(image.width / self.density), round(image.height / self.density)), Image.NEAREST)
         return image
 
+    def centre(self, selector):
+        """Where a control is on the page, in the page's pixels."""
+        rect = self.browser.evaluate(f"(r => [r.left + r.width / 2, r.top + r.height / 2])"
+                                     f"(document.querySelector({selector!r}).getBoundingClientRect())")
+        return round(rect[0]), round(rect[1])
+
     def box_open(self):
-        # Boxes open centred on the window, below the menu's highlighted entry (the same blue).
-        image = self.shot('box')
-        return sum(n for n, c in image.crop((0, 100, image.width, image.height)).getcolors(1 << 20)
-                   if c in BOX_TITLES) > 300
+        return self.browser.evaluate("!!document.querySelector('dialog[open]')")
 
     def wait(self, condition, what, timeout=20):
         if poll(condition, timeout, 0.25, self.browser.pump):
             return
         self.shot('failed')
-        self.fail(f'{what}: not within {timeout} s')
+        self.fail(f'{what}: not within {timeout} s; said: {self.said()!r}')
 
     def heard_operands(self):
-        """The operands of the problem the page says; read off the screen, a
-        busy machine's half-painted frame could give other digits."""
-        match = re.match(r'Quanto fa (meno )?(\d+) più (meno )?(\d+)\?', self.said())
+        """The operands of the problem the answer field says."""
+        match = re.match(r'(Nessun orario di fine gioco\. |Il gioco finisce alle \S+\. )?'
+                         r'Quanto fa (meno )?(\d+) più (meno )?(\d+)\?', self.said())
         self.assertIsNotNone(match, self.said())
-        return [(-1 if match[1] else 1) * int(match[2]), (-1 if match[3] else 1) * int(match[4])]
+        return [(-1 if match[2] else 1) * int(match[3]), (-1 if match[4] else 1) * int(match[5])]
 
     def type_text(self, text, keypad=False):
         for c in text:
@@ -145,76 +150,71 @@ class Lesson:
         self.browser.key('Enter', 'Enter', '\r', 13)
 
     def said(self):
-        """What the page last gave a screen reader to say, without its marks."""
-        return self.browser.evaluate("document.getElementById('parlato').textContent").rstrip('\u200b')
+        return self.browser.evaluate(SAID)
 
-    def open_page(self, path='index.html'):
+    def background(self, name):
+        """The window's colour as painted, left of the verdict."""
+        left, top = self.browser.evaluate("(r => [r.left, r.top])(Tavola.getBoundingClientRect())")
+        return self.shot(name).getpixel((round(left) + 10, round(top) + 150))
+
+    def open_page(self, address=None):
         b = self.browser
         # A driver may answer before the page it left has gone: that page is marked.
         try:
             b.evaluate('window.nrLeft = true')
         except RuntimeError:
             pass
-        b.open(f'http://127.0.0.1:{self.server.server_address[1]}/{path}')
-        b.wait_for("!window.nrLeft && document.getElementById('avviso')?.style.display === 'none'", 60, 'the game shown')
-        self.wait(lambda: self.shot('first').getpixel(ANSWER) == (0, 255, 255), 'the answer box painted')
+        b.open(address or f'http://127.0.0.1:{self.server.server_address[1]}/index.html')
+        b.wait_for("!window.nrLeft && document.getElementById('avviso')?.hidden && "
+                   "document.activeElement?.id === 'txtAnswer'", 60, 'the game shown')
 
     def test_a_lesson_in_the_browser(self):
         b = self.browser
         start = time.monotonic()
         self.open_page()
-        print(f'first frame after {time.monotonic() - start:.1f} s')
+        print(f'first problem after {time.monotonic() - start:.1f} s')
         self.assertEqual(b.evaluate('document.documentElement.lang'), 'it')
         self.assertNotIn('user-scalable', b.evaluate("document.querySelector('meta[name=viewport]').content"))
-        # A first visit brings the program once: the offline copy only asks whether it changed.
+        # Drawn in the design's faces, each of them fetched and in use.
+        self.assertEqual(b.evaluate("[...document.fonts].filter(f => f.status === 'loaded').length"), 4)
+        # A first visit brings each file once: the offline copy only asks whether it changed.
         b.wait_for('navigator.serviceWorker.ready.then(r => !!r.active)', 30, 'the offline copy')
         # The copy's work is not the start's: begun with the first problem on screen.
         self.assertRegex(b.evaluate('window.nrSaidAtCopy'), r'^Quanto fa ')
-        # Compiled by a worker: the page's own thread answers while the program arrives.
-        self.assertIsNone(b.evaluate('window.nrCompiledHere || null'))
-        # Drawn in 2D: a WebGL context is slow to make without a graphics card.
-        drawing = b.evaluate('nrDrawing')
-        self.assertIn('2d', drawing)
-        self.assertEqual([k for k in drawing if 'webgl' in k], [])
-        fetched = [status for path, status in self.server.answered if path.endswith('.wasm')]
-        if b.keeps_http_cache:
-            self.assertEqual(fetched, [200, 304])
-        else:
-            # A driven session without an HTTP cache: the page's one fetch, then the copy's own.
-            self.assertEqual(fetched, [200, 200])
+        fetched = [status for path, status in self.server.answered if path.endswith('.js') and 'sw' not in path]
+        self.assertEqual(fetched, [200, 304] if b.keeps_http_cache else [200, 200])
         # Brought as the server's brotli copy (gzip where the browser takes no brotli), not three times heavier.
-        self.assertIn(('/numeri-relativi.wasm', b.compression), self.server.encoded)
+        self.assertIn(('/numeri-relativi.js', b.compression), self.server.encoded)
 
-        # Painted in the problem's colours; a right answer on the keypad, the
+        # Painted in the problem's colour; a right answer on the keypad, the
         # keys in the answer box from the start.
         self.wait(lambda: self.said().startswith('Quanto fa '), 'the first problem said')
         first, second = self.heard_operands()
-        self.assertRegex(self.said(), rf'^Quanto fa .* Scrivi il risultato e premi Invio\.$')
-        # The colour comes from the operands' magnitudes, drawn with a sign of their own.
-        self.assertIn(self.shot('colours').getpixel(BACKGROUND),
-                      {colour_of(x, y) for x in (first, -first) for y in (second, -second)})
-        # The clock ticks on screen while the game waits: what a window repaints is drawn again.
-        clock = self.shot('clock').crop(CLOCK).tobytes()
-        self.wait(lambda: self.shot('clock').crop(CLOCK).tobytes() != clock, 'the clock ticking on screen', 5)
+        self.assertRegex(self.said(), r'^Quanto fa .* Scrivi il risultato e premi Invio\.$')
+        self.assertEqual(b.evaluate("[lblNum1, lblNum2].map(l => l.querySelector('.testo').textContent)"),
+                         [str(first), str(second)])
+        self.assertEqual(self.background('colours'), colour_of(first, second))
+        # The clock ticks while the game waits.
+        clock = b.evaluate("lblTime.textContent")
+        self.wait(lambda: b.evaluate("lblTime.textContent") != clock, 'the clock ticking', 5)
         self.type_text(str(first + second), keypad=True)
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a right answer counted')
-        self.assertNotEqual(self.shot('right').getpixel(BACKGROUND), (0, 0, 0))
+        self.assertEqual(b.evaluate('document.activeElement.id'), 'cmdNext')
+        self.assertEqual(self.background('right'), colour_of(first, second))
 
         # Nuovo calcolo has the focus; a wrong answer on the top row blacks the window.
         self.enter()
-        # The next problem as the page says it: the blue total cannot be read on every window colour.
-        self.wait(lambda: self.shot('second').getpixel(ANSWER) == (0, 255, 255) and self.said().startswith('Quanto fa '),
-                  'the next problem')
+        self.wait(lambda: self.said().startswith('Quanto fa '), 'the next problem')
         first, second = self.heard_operands()
         self.type_text(str(first + second + 1), keypad=False)
         self.enter()
         self.wait(lambda: self.said().endswith('Esatte 1, errate 1, totali 2.'), 'a wrong answer counted')
-        self.wait(lambda: self.shot('wrong').getpixel(BACKGROUND) == (0, 0, 0), 'the window black')
+        self.assertEqual(self.background('wrong'), (0, 0, 0))
 
-        # The credits, from the menu by keyboard; then Enter poses the next problem.
-        b.click(68, 10)
-        b.pump(0.5)
+        # The credits, from the menu by the pointer and keys; then Enter poses the next problem.
+        b.click(*self.centre('#INFOMAZIONI'))
+        b.pump(0.3)
         b.key('ArrowDown', 'ArrowDown', '', 40)
         b.key('ArrowDown', 'ArrowDown', '', 40)
         self.enter()
@@ -225,8 +225,8 @@ class Lesson:
         self.enter()
         self.wait(lambda: self.said().startswith('Quanto fa'), 'the next problem said')
 
-        # Ctrl+T and Escape: the keys reach the answer box again, without a click.
-        b.key('t', 'KeyT', '', 84, modifiers=2)
+        # Alt+T (the browser keeps Ctrl+T) and Escape: the keys reach the answer box again, without a click.
+        b.key('t', 'KeyT', '', 84, modifiers=1)
         self.wait(self.box_open, 'the end-time prompt')
         b.key('Escape', 'Escape', '', 27)
         self.wait(lambda: not self.box_open(), 'the end-time prompt closed')
@@ -242,33 +242,37 @@ class Lesson:
         b.key('Escape', 'Escape', '', 27)
         self.wait(lambda: not self.box_open(), 'the end-time prompt closed')
 
-        # Alt+T, whose letter a browser may also insert as text: the game ends
-        # in a few seconds, with the alarm and the end box.
+        # The end time a few seconds ahead: the game ends with the alarm and the end box.
         b.key('t', 'KeyT', 't', 84, modifiers=1)
         self.wait(self.box_open, 'the end-time prompt')
         end = datetime.datetime.now() + datetime.timedelta(seconds=6)
+        b.evaluate("document.activeElement.select()")
         self.type_text(end.strftime('%H:%M:%S'))
         self.enter()
         self.wait(lambda: not self.box_open(), 'the end-time prompt closed')
-        self.wait(lambda: self.said().startswith(f'Il gioco finisce alle {end:%H:%M:%S}. Quanto fa'), 'the end time said')
+        # Written as the browser's locale writes a time.
+        written = b.evaluate(f"new Date(2000, 0, 1, {end.hour}, {end.minute}, {end.second}).toLocaleTimeString(undefined, {{timeStyle: 'medium'}})")
+        self.wait(lambda: self.said().startswith(f'Il gioco finisce alle {written}. Quanto fa'), 'the end time said')
         self.wait(self.box_open, 'the end box', timeout=30)
         self.assertGreater(b.evaluate('window.nrTones'), 0, 'the end sounded through Web Audio')
         self.enter()
-        # "INIZIAMO UNA NUOVA GARA ?": Sì, by its key (No is the default); Enter in the pause answers nothing.
+        # "INIZIAMO UNA NUOVA GARA  ?": Sì, by its key (No is the default); Enter in the pause answers nothing.
         self.enter()
         self.wait(self.box_open, 'the new-game question')
         self.wait(lambda: 'INIZIAMO UNA NUOVA GARA  ? Pulsanti: Sì, No. No, pulsante.' in self.said(), 'the question said')
         b.key('s', 'KeyS', 's', 83)
         self.wait(lambda: not self.box_open() and self.said().endswith('Scrivi il risultato e premi Invio.'),
                   'a new game')
-        # Counted from zero again.
+        # Counted from zero again, on controls made anew.
+        self.assertEqual(b.evaluate("[lblScore, lblScore1, lblScore2].map(l => l.querySelector('.testo').textContent)"),
+                         ['0', '0', '0'])
         self.type_text(str(sum(self.heard_operands())))
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a new game counted from zero')
 
-        # Esci: the page says the game is over and offers another.
-        b.click(*EXIT)
-        b.wait_for("document.getElementById('ancora').style.display !== 'none'", 20, 'the end page')
+        # Esci by its key: the page says the game is over and offers another.
+        b.key('x', 'KeyX', '', 88, modifiers=1)
+        b.wait_for("!document.getElementById('ancora').hidden", 20, 'the end page')
         self.assertIn('finito', b.evaluate("document.getElementById('messaggio').textContent"))
         self.shot('end')
 
@@ -332,25 +336,46 @@ class Lesson:
         self.server.folder = site
         self.addCleanup(setattr, self.server, 'folder', SITE)
         self.assertEqual(b.evaluate('navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => 1)'), 1)
-        b.wait_for("getComputedStyle(document.getElementById('novita')).display === 'block'", 30, 'the new version offered')
+        b.wait_for("!document.getElementById('novita').hidden", 30, 'the new version offered')
         self.assertNotIn('versione 2', b.evaluate('document.documentElement.outerHTML'))
         b.evaluate("document.getElementById('aggiorna').click()")
         b.pump(1)
-        b.wait_for("document.getElementById('avviso')?.style.display === 'none' && "
+        b.wait_for("document.getElementById('avviso')?.hidden && "
                    "document.documentElement.outerHTML.includes('versione 2')", 60, 'the new version playing')
         self.assertEqual(b.evaluate('caches.keys()'), ['numeri-relativi-versione-2'])
 
-    def test_d_tablet(self):
-        """A tap on the answer box focuses an editable element (the on-screen
-        keyboard's); one character or several at once are typed and graded."""
+    def test_d_anywhere(self):
+        """From a sub-folder of a plain server (no compressed copies, its own
+        types), and from a folder opened as file://: the game plays."""
+        b = self.browser
+        top = tempfile.mkdtemp(prefix='nr-anywhere-')
+        self.addCleanup(shutil.rmtree, top)
+        shutil.copytree(SITE, os.path.join(top, 'giochi', 'numeri'),
+                        ignore=shutil.ignore_patterns('*.gz', '*.br'))
+        plain = http.server.ThreadingHTTPServer(
+            ('127.0.0.1', 0), functools.partial(Quiet, directory=top))
+        threading.Thread(target=plain.serve_forever, daemon=True).start()
+        self.addCleanup(plain.shutdown)
+        for where in (f'http://127.0.0.1:{plain.server_address[1]}/giochi/numeri/',
+                      f'file://{top}/giochi/numeri/index.html'):
+            with self.subTest(where=where.split(':')[0]):
+                self.open_page(where)
+                answer = str(sum(self.heard_operands()))
+                self.type_text(answer)
+                self.enter()
+                self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'an answer graded')
+                self.assertEqual(b.evaluate("[...document.fonts].filter(f => f.status === 'loaded').length"), 4)
+
+    def test_e_tablet(self):
+        """A tap on the answer box focuses it (the on-screen keyboard's);
+        one character or several at once are typed and graded."""
         b = self.browser
         if self.engine is not Browser:
             self.skipTest(f'{b.name} emulates no tablet: tried in Chromium only')
         b.call('Emulation.setUserAgentOverride', platform='Linux armv8l',
                userAgent='Mozilla/5.0 (Linux; Android 13; Tablet) AppleWebKit/537.36 (KHTML, like Gecko) '
                          'Chrome/120.0 Safari/537.36')
-        # Tablets' dense screens: two of their pixels to one of the page's, or one and a half
-        # (a page's pixel not a whole number of the screen's).
+        # Tablets' dense screens: two of their pixels to one of the page's, or one and a half.
         for density in (2, 1.5):
             with self.subTest(density=density):
                 self.density = density
@@ -358,19 +383,50 @@ class Lesson:
                        mobile=True)
                 b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
                 self.open_page()
+                b.evaluate('document.activeElement.blur()')
+                x, y = self.centre('#txtAnswer')
                 for kind in ('touchStart', 'touchEnd'):
                     b.call('Input.dispatchTouchEvent', type=kind,
-                           touchPoints=[] if kind == 'touchEnd' else [{'x': ANSWER[0], 'y': ANSWER[1]}])
-                b.wait_for("document.activeElement instanceof HTMLInputElement", 10, 'an editable element focused')
+                           touchPoints=[] if kind == 'touchEnd' else [{'x': x, 'y': y}])
+                b.wait_for("document.activeElement.id === 'txtAnswer'", 10, 'the answer box focused')
                 # The right answer, its first character alone, then the rest at once with a letter
-                # the game drops: a toolkit left to itself would keep only the letter, or nothing.
-                self.wait(lambda: self.said().startswith('Quanto fa '), 'the problem said')
+                # the game drops.
                 answer = str(sum(self.heard_operands()))
                 for text in [answer[0], answer[1:] + 'x'] if len(answer) > 1 else [answer + 'x']:
                     b.call('Input.insertText', text=text)
+                self.assertEqual(b.evaluate('txtAnswer.value'), answer)
                 self.enter()
                 self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
-                self.assertNotEqual(self.shot('tablet').getpixel(BACKGROUND), (0, 0, 0))
+
+    def test_f_every_control_for_a_screen_reader(self):
+        """Chromium's accessibility tree, with nothing pressed to turn it on:
+        every control a listener reaches, with the desktop's names."""
+        b = self.browser
+        if self.engine is not Browser:
+            self.skipTest(f'{b.name}: its tree is read by ear, with Orca')
+        self.open_page()
+        first, second = self.heard_operands()
+        self.type_text(str(first + second + 1))
+        self.enter()
+        self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
+        self.wait(lambda: b.evaluate("lblTime.querySelector('.testo').textContent"), 'the clock shown')
+        nodes = b.call('Accessibility.getFullAXTree')['nodes']
+        value = lambda node, key: (node.get(key) or {}).get('value', '')
+        seen = [(value(n, 'role'), value(n, 'name'), value(n, 'description')) for n in nodes if not n.get('ignored')]
+        named = {(role, name) for role, name, _ in seen}
+        verdict = self.said()
+        for role, name in [('textbox', 'Risultato'), ('button', 'Nuovo calcolo'), ('button', 'Esci'),
+                           ('menubar', 'Menu'), ('menuitem', 'INFORMAZIONI'),
+                           ('StaticText', f'Primo numero: {first}'), ('StaticText', f'Secondo numero: {second}'),
+                           ('StaticText', 'Risposte esatte: 0'), ('StaticText', 'Risposte errate: 1'),
+                           ('StaticText', 'Risposte totali: 1'), ('StaticText', 'Risposte esatte'),
+                           ('button', "Imposta l'orario di fine gioco"), ('image', 'Cronometro')]:
+            self.assertIn((role, name), named)
+        self.assertIn(('button', 'Nuovo calcolo', verdict), seen)
+        # Said once: by the control that has it, not again by a live region.
+        self.assertEqual(sum(verdict in name + description for role, name, description in seen
+                             if role != 'InlineTextBox'), 1, seen)
+        self.assertTrue(any(role == 'StaticText' and re.match(r'^Orologio: \d', name) for role, name in named), named)
 
 
 class InChromium(Lesson, unittest.TestCase):
@@ -454,7 +510,9 @@ class TestByEar(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    cases = [TestByEar] if ORCA_LOG else [InChromium, InFirefox, InWebKit]
+    engines = {'chromium': InChromium, 'firefox': InFirefox, 'webkit': InWebKit}
+    only = os.environ.get('NR_ENGINES')
+    cases = [TestByEar] if ORCA_LOG else [engines[e] for e in only.split()] if only else list(engines.values())
     result = unittest.TextTestRunner(verbosity=2).run(
         unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case) for case in cases))
     sys.exit(not result.wasSuccessful())
