@@ -46,10 +46,13 @@ mergeInto(LibraryManager.library, {
       else
         document.activeElement.blur();
     },
+    // The menu closes, the focus goes back, and then the entry acts: a box it
+    // opens at once would take the focus before a screen reader has left
+    // the menu, and go unheard.
     choose: function (bar, item) {
       nrMenus.leave(bar);
       if (item.dataset.clic)
-        _nr_answer(+item.dataset.clic, 0);
+        setTimeout(function () { _nr_answer(+item.dataset.clic, 0); }, 100);
     },
     key: function (bar, event) {
       const item = event.target;
@@ -194,7 +197,8 @@ mergeInto(LibraryManager.library, {
       control.addEventListener('focusout', function () { _nr_answer(+control.dataset.uscita, 0); });
     nrField(window_.querySelector('[data-tasti]'));
     nrMenus.listen(window_.querySelector('[role=menubar]'));
-    document.getElementById('gioco').replaceChildren(window_);
+    // The new window first in the page, where its names are found first.
+    document.getElementById('gioco').prepend(window_);
     if (Module.nrKeys)
       return;
     // The window's keys, once for the page: F10, Alt and a control's access key.
@@ -227,11 +231,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The old controls leave the screen at once and the page a little later,
+  // once the new ones have the focus: a screen reader that saw the focused
+  // control go would settle silently on the new one, and then take the
+  // focus's own arrival there for news it has had.
   nrUnbuild: function () {
     for (const stop of Module.nrTimers || [])
       stop();
     Module.nrTimers = [];
-    document.getElementById('gioco').replaceChildren();
+    const old = document.getElementById('finestra');
+    old.id = '';
+    old.classList.add('uscente');
+    setTimeout(function () { old.remove(); }, 250);
   },
 
   // A control's timer. A worker's timer keeps its pace in a hidden tab, where
@@ -298,7 +309,7 @@ mergeInto(LibraryManager.library, {
 
   nrGetFocus__deps: ['$nrSend'],
   nrGetFocus: function () {
-    const now = document.activeElement;
+    const now = Module.nrFocusBack || document.activeElement;
     nrSend(now && now.closest('#Tavola') && now.id || '');
   },
 

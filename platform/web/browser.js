@@ -83,7 +83,8 @@ mergeInto(LibraryManager.library, {
     const back = document.activeElement;
     const box = document.createElement('dialog');
     box.className = 'scatola';
-    const title = document.createElement('h2');
+    const title = document.createElement('div');
+    title.className = 'titolo';
     title.id = 'scatola-titolo-' + id;
     title.textContent = nrText(titleAt, titleBytes);
     const text = document.createElement('p');
@@ -137,19 +138,39 @@ mergeInto(LibraryManager.library, {
         return;
       answered = true;
       nrSend(field ? field.value : '');
-      box.close();
-      box.remove();
-      if (back && back.isConnected)
-        back.focus();
+      // The answer first, while the box still has the focus: where it sends
+      // the focus (a new game's controls), a screen reader follows; else the
+      // focus goes back, to a control that already says what the answer
+      // changed (the end time in force). Meanwhile the program asks for the
+      // focus, it is told where it goes back. The box then leaves the
+      // screen at once and the page a little later: a screen reader that
+      // saw the box go from under its focus would settle on the page
+      // silently, and then take the focus's own arrival for news it has had.
+      Module.nrFocusBack = back;
       _nr_answer(id, index);
+      Module.nrFocusBack = null;
+      if (box.contains(document.activeElement) && back && back.isConnected)
+        back.focus();
+      cover.remove();
+      box.classList.add('uscente');
+      setTimeout(function () { box.close(); box.remove(); }, 250);
     }
-    box.addEventListener('cancel', function (event) {
-      event.preventDefault();
-      answer(escapeButton);
-    });
     box.addEventListener('keydown', function (event) {
       if (event.ctrlKey || event.metaKey)
         return;
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        answer(escapeButton);
+        return;
+      }
+      // The keyboard stays in the box.
+      if (event.key === 'Tab') {
+        const stops = (field ? [field] : []).concat(buttons);
+        const at = stops.indexOf(document.activeElement) + (event.shiftKey ? -1 : 1);
+        event.preventDefault();
+        stops[(at + stops.length) % stops.length].focus();
+        return;
+      }
       // Enter presses the focused button, else the default one (Firefox
       // would leave a button just made unpressed).
       if (event.key === 'Enter') {
@@ -166,8 +187,15 @@ mergeInto(LibraryManager.library, {
         answer(buttons.indexOf(pressed));
       }
     });
-    document.body.appendChild(box);
-    box.showModal();
+    // Modal as a desktop box is: the page under it takes no pointer and no
+    // keys, yet stays whole for a screen reader, which aria-modal keeps in the
+    // box (the browser's own modal dialog makes the page inert, and Orca then
+    // loses track of the focus when the box closes).
+    const cover = document.createElement('div');
+    cover.className = 'sotto-scatola';
+    box.setAttribute('aria-modal', 'true');
+    document.body.append(cover, box);
+    box.show();
     if (field) {
       field.focus();
       field.select();
@@ -183,8 +211,10 @@ mergeInto(LibraryManager.library, {
   nrTimeFacts: function () {
     // One in the morning of 2 January 2000: each field shows whether it has two digits.
     const when = new Date(2000, 0, 2, 1, 4, 5);
+    // The user's first language, not the browser's own (an Italian page in an English browser).
+    const locale = navigator.languages && navigator.languages[0] || undefined;
     function format(options) {
-      const writer = new Intl.DateTimeFormat(undefined, options);
+      const writer = new Intl.DateTimeFormat(locale, options);
       const cycle = writer.resolvedOptions().hourCycle;
       const twelve = cycle === 'h11' || cycle === 'h12';
       return writer.formatToParts(when).map(function (part) {
@@ -203,13 +233,13 @@ mergeInto(LibraryManager.library, {
       }).join('');
     }
     function half(hour) {
-      const part = new Intl.DateTimeFormat(undefined, { hour: 'numeric', hour12: true })
+      const part = new Intl.DateTimeFormat(locale, { hour: 'numeric', hour12: true })
         .formatToParts(new Date(2000, 0, 2, hour)).find(function (p) { return p.type === 'dayPeriod'; });
       return part ? part.value : hour < 12 ? 'AM' : 'PM';
     }
     const am = half(1), pm = half(13);
     nrSend([format({ timeStyle: 'medium' }), format({ timeStyle: 'short' }), format({ dateStyle: 'short' }),
             am.toLocaleUpperCase(), pm.toLocaleUpperCase(), am.toLocaleLowerCase(), pm.toLocaleLowerCase(),
-            String(new Intl.NumberFormat().format(0).codePointAt(0))].join('\n'));
+            String(new Intl.NumberFormat(locale).format(0).codePointAt(0))].join('\n'));
   },
 });

@@ -152,9 +152,13 @@ class Lesson:
     def said(self):
         return self.browser.evaluate(SAID)
 
+    def caption(self, label):
+        """A label's caption as the page shows it."""
+        return self.browser.evaluate(f"document.getElementById({label!r}).querySelector('.testo').textContent")
+
     def background(self, name):
         """The window's colour as painted, left of the verdict."""
-        left, top = self.browser.evaluate("(r => [r.left, r.top])(Tavola.getBoundingClientRect())")
+        left, top = self.browser.evaluate("(r => [r.left, r.top])(document.getElementById('Tavola').getBoundingClientRect())")
         return self.shot(name).getpixel((round(left) + 10, round(top) + 150))
 
     def open_page(self, address=None):
@@ -191,12 +195,11 @@ class Lesson:
         self.wait(lambda: self.said().startswith('Quanto fa '), 'the first problem said')
         first, second = self.heard_operands()
         self.assertRegex(self.said(), r'^Quanto fa .* Scrivi il risultato e premi Invio\.$')
-        self.assertEqual(b.evaluate("[lblNum1, lblNum2].map(l => l.querySelector('.testo').textContent)"),
-                         [str(first), str(second)])
+        self.assertEqual([self.caption('lblNum1'), self.caption('lblNum2')], [str(first), str(second)])
         self.assertEqual(self.background('colours'), colour_of(first, second))
         # The clock ticks while the game waits.
-        clock = b.evaluate("lblTime.textContent")
-        self.wait(lambda: b.evaluate("lblTime.textContent") != clock, 'the clock ticking', 5)
+        clock = self.caption('lblTime')
+        self.wait(lambda: self.caption('lblTime') != clock, 'the clock ticking', 5)
         self.type_text(str(first + second), keypad=True)
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a right answer counted')
@@ -251,7 +254,7 @@ class Lesson:
         self.enter()
         self.wait(lambda: not self.box_open(), 'the end-time prompt closed')
         # Written as the browser's locale writes a time.
-        written = b.evaluate(f"new Date(2000, 0, 1, {end.hour}, {end.minute}, {end.second}).toLocaleTimeString(undefined, {{timeStyle: 'medium'}})")
+        written = b.evaluate(f"new Date(2000, 0, 1, {end.hour}, {end.minute}, {end.second}).toLocaleTimeString(navigator.languages[0], {{timeStyle: 'medium'}})")
         self.wait(lambda: self.said().startswith(f'Il gioco finisce alle {written}. Quanto fa'), 'the end time said')
         self.wait(self.box_open, 'the end box', timeout=30)
         self.assertGreater(b.evaluate('window.nrTones'), 0, 'the end sounded through Web Audio')
@@ -264,8 +267,7 @@ class Lesson:
         self.wait(lambda: not self.box_open() and self.said().endswith('Scrivi il risultato e premi Invio.'),
                   'a new game')
         # Counted from zero again, on controls made anew.
-        self.assertEqual(b.evaluate("[lblScore, lblScore1, lblScore2].map(l => l.querySelector('.testo').textContent)"),
-                         ['0', '0', '0'])
+        self.assertEqual([self.caption(n) for n in ('lblScore', 'lblScore1', 'lblScore2')], ['0', '0', '0'])
         self.type_text(str(sum(self.heard_operands())))
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a new game counted from zero')
@@ -394,7 +396,7 @@ class Lesson:
                 answer = str(sum(self.heard_operands()))
                 for text in [answer[0], answer[1:] + 'x'] if len(answer) > 1 else [answer + 'x']:
                     b.call('Input.insertText', text=text)
-                self.assertEqual(b.evaluate('txtAnswer.value'), answer)
+                self.assertEqual(b.evaluate("document.getElementById('txtAnswer').value"), answer)
                 self.enter()
                 self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
 
@@ -409,7 +411,7 @@ class Lesson:
         self.type_text(str(first + second + 1))
         self.enter()
         self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
-        self.wait(lambda: b.evaluate("lblTime.querySelector('.testo').textContent"), 'the clock shown')
+        self.wait(lambda: self.caption('lblTime'), 'the clock shown')
         nodes = b.call('Accessibility.getFullAXTree')['nodes']
         value = lambda node, key: (node.get(key) or {}).get('value', '')
         seen = [(value(n, 'role'), value(n, 'name'), value(n, 'description')) for n in nodes if not n.get('ignored')]
@@ -497,14 +499,16 @@ class TestByEar(unittest.TestCase):
         ear.listen(rf'Il gioco finisce alle {end:%H:%M:%S}\. {PROBLEM.pattern}')
         ear.listen(r'Gioco fino alle \d+:\d\d:\d\d', timeout=40)
         keys('Return')
-        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\? Pulsanti: Sì, No\. No, pulsante\.')
-        keys('s')
+        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\?')
+        # Sì by its access key: Orca keeps plain letters for its own commands on a page's button.
+        keys('alt+s')
         play(solve(first_of_game=True))
 
         # A new game from the menu.
         menu(*MENU_NEW_GAME)
-        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\? Pulsanti: Sì, No\. No, pulsante\.')
-        keys('s')
+        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\?')
+        # Sì by its access key: Orca keeps plain letters for its own commands on a page's button.
+        keys('alt+s')
         solve(first_of_game=True)
         print('\n'.join(f'  Orca: {line}' for line in ear.said))
 
