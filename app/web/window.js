@@ -264,9 +264,17 @@ mergeInto(LibraryManager.library, {
     (Module.nrTimers = Module.nrTimers || []).push(stop);
   },
 
-  // The window on screen: what covered it while it loaded goes.
+  // The window on screen: what covered it while it loaded leaves the screen
+  // at once and the page a little later, once the focus is in the window (a
+  // screen reader reading the notice would otherwise settle silently on the
+  // answer box as the notice goes, and then not say it).
   nrShow: function () {
-    document.getElementById('avviso').hidden = true;
+    const notice = document.getElementById('avviso');
+    notice.classList.add('uscente');
+    setTimeout(function () {
+      notice.hidden = true;
+      notice.classList.remove('uscente');
+    }, 250);
     document.getElementById('gioco').hidden = false;
   },
 

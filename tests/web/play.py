@@ -196,7 +196,7 @@ class Lesson:
         first, second = self.heard_operands()
         self.assertRegex(self.said(), r'^Quanto fa .* Scrivi il risultato e premi Invio\.$')
         self.assertEqual([self.caption('lblNum1'), self.caption('lblNum2')], [str(first), str(second)])
-        self.assertEqual(self.background('colours'), colour_of(first, second))
+        self.wait(lambda: self.background('colours') == colour_of(first, second), 'the problem coloured')
         # The clock ticks while the game waits.
         clock = self.caption('lblTime')
         self.wait(lambda: self.caption('lblTime') != clock, 'the clock ticking', 5)
@@ -204,7 +204,7 @@ class Lesson:
         self.enter()
         self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'a right answer counted')
         self.assertEqual(b.evaluate('document.activeElement.id'), 'cmdNext')
-        self.assertEqual(self.background('right'), colour_of(first, second))
+        self.wait(lambda: self.background('right') == colour_of(first, second), 'the colour kept')
 
         # Nuovo calcolo has the focus; a wrong answer on the top row blacks the window.
         self.enter()
@@ -213,7 +213,7 @@ class Lesson:
         self.type_text(str(first + second + 1), keypad=False)
         self.enter()
         self.wait(lambda: self.said().endswith('Esatte 1, errate 1, totali 2.'), 'a wrong answer counted')
-        self.assertEqual(self.background('wrong'), (0, 0, 0))
+        self.wait(lambda: self.background('wrong') == (0, 0, 0), 'the window black')
 
         # The credits, from the menu by the pointer and keys; then Enter poses the next problem.
         b.click(*self.centre('#INFOMAZIONI'))
@@ -453,19 +453,19 @@ class TestByEar(unittest.TestCase):
         ear.wait_for('Lettore schermo attivo', timeout=30)
         server = serve(SITE)
         self.addCleanup(server.shutdown)
-        # Opened as a pupil opens it: the browser started on the page's address, its window
-        # active. Firefox just started may not yet have the page in its window for Orca, which
-        # then drops the page's first words ("Live region source is not in active tab"): there
-        # the page comes in a browser already running, after a page of its own.
+        # Opened in a browser already running, after a page of its own. A browser just
+        # started floods Orca with its window's and the page's events at once; Orca 43 then
+        # may take the page's load as under way after it has ended, and drop the page's first
+        # words (Firefox: "Live region source is not in active tab"; Chromium: the answer box
+        # taken for focused already, unsaid).
         address = f'http://127.0.0.1:{server.server_address[1]}/'
         firefox = os.environ.get('NR_ENGINE') == 'firefox'
-        browser = (Firefox if firefox else Browser)(window=True, url=address + ('prima' if firefox else 'index.html'))
+        browser = (Firefox if firefox else Browser)(window=True, url=address + 'prima')
         self.addCleanup(browser.close)
-        if firefox:
-            ear.wait_for('Mozilla Firefox', timeout=60)
-            browser.open(address + 'index.html')
+        ear.wait_for('Mozilla Firefox' if firefox else 'Chromium', timeout=60)
+        browser.open(address + 'index.html')
         # The page by its title, or by its field's name (a page opened in a window already named).
-        ear.wait_for('(?<!«)Giocare con i numeri relativi(?!»)|^Il gioco: scrivi il risultato', timeout=60)
+        ear.wait_for('(?<!«)Giocare con i numeri relativi(?!»)|^Risultato campo', timeout=60)
 
         pupil = Pupil(ear)
         solve = pupil.solve
@@ -476,28 +476,60 @@ class TestByEar(unittest.TestCase):
             ear.wait_for(rf'^{entry}')
             keys('Return')
 
-        def play(total):
+        # The clock and the counters read with the browse cursor, not only as
+        # announced (Orca browses a page's button). Orca reads a line at a
+        # time, which may hold more than one control.
+        def browse(key, *patterns):
+            start = len(ear.lines())
+            for _ in range(20):
+                keys(key)
+                time.sleep(1)
+                lines = ' | '.join(ear.lines()[start:])
+                if all(re.search(p, lines) for p in patterns):
+                    ear.heard = len(ear.lines())
+                    return
+            self.fail(f'the browse cursor never met {patterns}; Orca said {lines}')
+
+        def play(total, end=None):
             """A right and a wrong answer, counted from zero; then the next problem is heard."""
             wrong = pupil.right_then_wrong(total)
+            if end:
+                browse('Down', rf'Orologio: \d+:\d\d:\d\d, fine alle {end:%H:%M:%S}', r'Risposte totali: 2',
+                       r'Risposte esatte: 1', r'Risposte errate: 1')
+                # Browsing moved the focus: Nuovo calcolo by its key poses the next problem.
+                keys('alt+n')
+                wrong = PROBLEM.pattern
+                total = solve()
             # The credits box, and back: the same words are heard again.
             menu(*MENU_CREDITS)
             ear.listen('Scuola media statale')
             keys('Return')
             ear.listen(wrong)
+            if end:
+                return total
             keys('Return')
             return solve()
 
         # The page's name, then the first problem with how to answer, without any key.
-        play(solve(first_of_game=True, timeout=60))
+        try:
+            first = solve(first_of_game=True, timeout=20)
+        except AssertionError:
+            # Orca 43 may take Chromium's load events out of order and think the
+            # page still loading when the answer box takes the focus: silent. A
+            # pupil who hears nothing asks where the focus is (Where am I, KP_Enter).
+            print('Orca said nothing of the answer box at the start: asked where the focus is')
+            keys('KP_Enter')
+            first = solve(first_of_game=True)
 
-        # The end time by keyboard, a few seconds ahead; heard as the prompt closes.
+        # The end time by keyboard, a minute and a half ahead; heard as the prompt closes.
         keys(*END_TIME)
         ear.listen("Il gioco termina alle ore")
-        end = datetime.datetime.now() + datetime.timedelta(seconds=20)
+        end = datetime.datetime.now() + datetime.timedelta(seconds=90)
         type_text(end.strftime('%H.%M.%S'))
         keys('Return')
         ear.listen(rf'Il gioco finisce alle {end:%H:%M:%S}\. {PROBLEM.pattern}')
-        ear.listen(r'Gioco fino alle \d+:\d\d:\d\d', timeout=40)
+        play(first, end)
+        ear.listen(r'Gioco fino alle \d+:\d\d:\d\d', timeout=120)
         keys('Return')
         ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\?')
         # Sì by its access key: Orca keeps plain letters for its own commands on a page's button.
