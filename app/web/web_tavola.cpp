@@ -130,12 +130,14 @@ std::string accessKey(const char *text)
                                                                    : std::string(1, char(t[mark + 1] | 0x20));
 }
 
-// "pictures/smile.png" for ":/pictures/smile.ico": the page's pictures are PNG files.
-std::string pictureFile(const char *resource)
+// "smile.png" for ":/pictures/smile.ico": the page's pictures are PNG files,
+// each also three times larger for dense screens.
+Element picture(const char *resource)
 {
     std::string name(resource);
     name = name.substr(name.rfind('/') + 1);
-    return name.substr(0, name.rfind('.')) + ".png";
+    name = name.substr(0, name.rfind('.'));
+    return Element{"img"}.set("src", name + ".png").set("srcset", name + ".png 1x, " + name + "-3x.png 3x");
 }
 
 std::string fontStyle(const std::optional<FontSpec> &designed)
@@ -230,7 +232,7 @@ void WebTavola::load()
             break;
         case Kind::PictureBox:
             e.set("role", "img").set("aria-label", row.accessibleName).set("class", "riquadro");
-            e.children.push_back(Element{"img"}.set("src", pictureFile(row.picture)).set("alt", ""));
+            e.children.push_back(picture(row.picture).set("alt", ""));
             break;
         case Kind::TextBox:
             e.tag = "input";
@@ -254,7 +256,7 @@ void WebTavola::load()
             for (const auto &[picture, kind] : {std::pair{row.picture, "normale"}, {row.pressedPicture, "premuto"},
                                                 {row.disabledPicture, "spento"}}) {
                 if (*picture)
-                    e.children.push_back(Element{"img"}.set("src", pictureFile(picture)).set("alt", "").set("class", kind));
+                    e.children.push_back(::picture(picture).set("alt", "").set("class", kind));
             }
             e.children.push_back(caption(row.text));
             break;
@@ -273,10 +275,13 @@ void WebTavola::load()
             e.children.push_back(shown);
             break;
         }
-        case Kind::Image:
+        case Kind::Image: {
+            Element image = picture(row.picture);
             e.tag = "img";
-            e.set("src", pictureFile(row.picture)).set("alt", row.accessibleName);
+            e.attributes.insert(e.attributes.end(), image.attributes.begin(), image.attributes.end());
+            e.set("alt", row.accessibleName);
             break;
+        }
         }
         if (std::string_view(row.name) == "Label8") {
             // Clicked below the stopwatch, or its key: the end time's prompt.

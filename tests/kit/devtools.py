@@ -123,7 +123,7 @@ class Browser(Page):
         if window:
             env['ACCESSIBILITY_ENABLED'] = '1'
         self.process = subprocess.Popen(
-            [chromium, *own, '--lang=it-IT', '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
+            [chromium, *own, '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
              '--use-angle=swiftshader', '--no-first-run', '--no-default-browser-check',
              '--disable-background-networking', '--disable-component-update', '--disable-sync',
              '--autoplay-policy=no-user-gesture-required', '--lang=it-IT', '--accept-lang=it-IT,it',
