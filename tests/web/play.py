@@ -16,6 +16,7 @@ Usage: play.py SITE_FOLDER [SCREENSHOT_FOLDER]"""
 import datetime
 import functools
 import http.server
+import json
 import os
 import re
 import shutil
@@ -399,6 +400,45 @@ class Lesson:
                 self.assertEqual(b.evaluate("document.getElementById('txtAnswer').value"), answer)
                 self.enter()
                 self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
+
+    def test_g_laid_out_as_the_desktop_window(self):
+        """Every control's place, size, font and colour as the desktop window
+        has them for the same captions (tools/window_layout.cpp), within a pixel."""
+        tool = os.environ.get('NR_WINDOW_LAYOUT')
+        if not tool:
+            self.skipTest('no desktop window to compare with (NR_WINDOW_LAYOUT names tools/window-layout)')
+        b = self.browser
+        self.open_page()
+        first, second = self.heard_operands()
+        self.type_text(str(first + second + 1))
+        self.enter()
+        self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
+        self.wait(lambda: self.caption('lblTime'), 'the clock shown')
+        page = b.evaluate("""(() => {
+          const form = document.getElementById('Tavola').getBoundingClientRect(), seen = {};
+          for (const c of document.getElementById('Tavola').children) {
+            if (c.hidden || !c.id) continue;
+            const r = c.getBoundingClientRect(), style = getComputedStyle(c), shown = c.querySelector('.testo');
+            seen[c.id] = {rect: [r.left - form.left, r.top - form.top, r.width, r.height],
+                          family: style.fontFamily.split(',')[0].replace(/["']/g, ''), pixels: parseFloat(style.fontSize),
+                          bold: parseInt(style.fontWeight) >= 600, italic: style.fontStyle === 'italic',
+                          colour: style.color, caption: shown ? shown.textContent : null};
+          }
+          return seen; })()""")
+        captions = ''.join(f'{name}\t{c["caption"]}\n' for name, c in page.items() if c['caption'])
+        desktop = json.loads(subprocess.run([tool], input=captions, capture_output=True, text=True, check=True,
+                                            env=dict(os.environ, QT_QPA_PLATFORM='offscreen')).stdout)
+        hex_colour = lambda css: '#%02x%02x%02x' % tuple(int(v) for v in re.findall(r'\d+', css)[:3])
+        for name, qt in desktop.items():
+            with self.subTest(control=name):
+                mine = page[name]
+                # WebKitGTK rounds each letter's advance to whole pixels: a line of text up to 5 % wider.
+                wide = 0.05 * qt['rect'][2] if self.engine is WebKit else 0
+                self.assertTrue(all(abs(a - b) <= 1 + (wide if i == 2 else 0)
+                                    for i, (a, b) in enumerate(zip(mine['rect'], qt['rect']))), (mine['rect'], qt['rect']))
+                self.assertEqual(mine['family'].replace('Relativi', 'Liberation'), qt['family'])
+                self.assertEqual((round(mine['pixels']), mine['bold'], mine['italic']), (qt['pixels'], qt['bold'], qt['italic']))
+                self.assertEqual(hex_colour(mine['colour']), qt['colour'])
 
     def test_f_every_control_for_a_screen_reader(self):
         """Chromium's accessibility tree, with nothing pressed to turn it on:
