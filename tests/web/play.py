@@ -401,6 +401,43 @@ class Lesson:
                 self.enter()
                 self.wait(lambda: self.said() == 'Esatto! Esatte 1, errate 0, totali 1.', 'the text typed whole and graded')
 
+    def test_h_typing(self):
+        """What the answer box keeps of what is typed, key by key or sent whole
+        (a paste, an on-screen keyboard's suggestion), by the game's key filter."""
+        b = self.browser
+        if self.engine is not Browser:
+            self.skipTest(f'{b.name}: tried in Chromium, which can send text whole')
+        self.open_page()
+        for typed, shown in (('a+. x', ''), ('-12', '-12'), ('1-2-', '1-2-'), ('123456', '1234'), ('1a2b', '12')):
+            for whole in (False, True):
+                with self.subTest(typed=typed, whole=whole):
+                    b.evaluate("(f => { f.value = ''; f.dispatchEvent(new InputEvent('input')); })"
+                               "(document.getElementById('txtAnswer'))")
+                    if whole:
+                        b.call('Input.insertText', text=typed)
+                    else:
+                        for c in typed:
+                            b.key(c, '', c)
+                    self.assertEqual(b.evaluate("document.getElementById('txtAnswer').value"), shown)
+
+    def test_i_colour_schemes(self):
+        """A dark scheme leaves the design's colours; forced colours leave every text readable."""
+        b = self.browser
+        if self.engine is not Browser:
+            self.skipTest(f'{b.name}: tried in Chromium, which emulates both')
+        answer_box = ("(s => [s.color, s.backgroundColor])"
+                      "(getComputedStyle(document.getElementById('txtAnswer')))")
+        for feature, value in (('prefers-color-scheme', 'dark'), ('forced-colors', 'active')):
+            with self.subTest(feature=feature):
+                b.call('Emulation.setEmulatedMedia', features=[{'name': feature, 'value': value}])
+                self.open_page()
+                text, back = b.evaluate(answer_box)
+                if feature == 'prefers-color-scheme':
+                    self.assertEqual((text, back), ('rgb(0, 0, 0)', 'rgb(0, 255, 255)'))
+                else:
+                    self.assertNotEqual(text, back)
+        b.call('Emulation.setEmulatedMedia', features=[])
+
     def test_g_laid_out_as_the_desktop_window(self):
         """Every control's place, size, font and colour as the desktop window
         has them for the same captions (tools/window_layout.cpp), within a pixel."""
@@ -465,6 +502,9 @@ class Lesson:
                            ('button', "Imposta l'orario di fine gioco"), ('image', 'Cronometro')]:
             self.assertIn((role, name), named)
         self.assertIn(('button', 'Nuovo calcolo', verdict), seen)
+        # The browser keeps Ctrl+T: the page's words name the key it takes.
+        self.assertIn(('button', "Imposta l'orario di fine gioco",
+                       "Clic qui o Alt+T: chiede l'orario in cui il gioco finisce."), seen)
         # Said once: by the control that has it, not again by a live region.
         self.assertEqual(sum(verdict in name + description for role, name, description in seen
                              if role != 'InlineTextBox'), 1, seen)
