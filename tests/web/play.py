@@ -162,6 +162,16 @@ class Lesson:
         left, top = self.browser.evaluate("(r => [r.left, r.top])(document.getElementById('Tavola').getBoundingClientRect())")
         return self.shot(name).getpixel((round(left) + 10, round(top) + 150))
 
+    def after_a_wrong_answer(self):
+        """A page opened anew, a wrong answer counted, the clock shown; the problem's operands."""
+        self.open_page()
+        first, second = self.heard_operands()
+        self.type_text(str(first + second + 1))
+        self.enter()
+        self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
+        self.wait(lambda: self.caption('lblTime'), 'the clock shown')
+        return first, second
+
     def open_page(self, address=None):
         b = self.browser
         # A driver may answer before the page it left has gone: that page is marked.
@@ -445,12 +455,7 @@ class Lesson:
         if not tool:
             self.skipTest('no desktop window to compare with (NR_WINDOW_LAYOUT names tools/window-layout)')
         b = self.browser
-        self.open_page()
-        first, second = self.heard_operands()
-        self.type_text(str(first + second + 1))
-        self.enter()
-        self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
-        self.wait(lambda: self.caption('lblTime'), 'the clock shown')
+        self.after_a_wrong_answer()
         page = b.evaluate("""(() => {
           const form = document.getElementById('Tavola').getBoundingClientRect(), seen = {};
           for (const c of document.getElementById('Tavola').children) {
@@ -483,12 +488,7 @@ class Lesson:
         b = self.browser
         if self.engine is not Browser:
             self.skipTest(f'{b.name}: its tree is read by ear, with Orca')
-        self.open_page()
-        first, second = self.heard_operands()
-        self.type_text(str(first + second + 1))
-        self.enter()
-        self.wait(lambda: self.said().endswith('totali 1.'), 'a wrong answer counted')
-        self.wait(lambda: self.caption('lblTime'), 'the clock shown')
+        first, second = self.after_a_wrong_answer()
         nodes = b.call('Accessibility.getFullAXTree')['nodes']
         value = lambda node, key: (node.get(key) or {}).get('value', '')
         seen = [(value(n, 'role'), value(n, 'name'), value(n, 'description')) for n in nodes if not n.get('ignored')]
