@@ -46,13 +46,34 @@ mergeInto(LibraryManager.library, {
       else
         document.activeElement.blur();
     },
-    // The menu closes, the focus goes back, and then the entry acts: a box it
-    // opens at once would take the focus before a screen reader has left
-    // the menu, and go unheard.
+    // The entry acts while its menu is still there: a box it opens takes the
+    // focus from the entry, as on the desktop, and gives it back where it was
+    // before the menu. The menus then leave the screen at once and the page a
+    // little later (a screen reader that saw the focused entry's menu go would
+    // settle silently elsewhere, and not say the box).
     choose: function (bar, item) {
-      nrMenus.leave(bar);
-      if (item.dataset.clic)
-        setTimeout(function () { _nr_answer(+item.dataset.clic, 0); }, 100);
+      const back = nrMenus.back;
+      nrMenus.back = null;
+      if (item.dataset.clic) {
+        Module.nrBoxBack = back;
+        _nr_answer(+item.dataset.clic, 0);
+        Module.nrBoxBack = null;
+      }
+      if (bar.contains(document.activeElement)) {
+        if (back && back.isConnected && !back.disabled)
+          back.focus();
+        else
+          document.activeElement.blur();
+      }
+      const open = Array.from(bar.querySelectorAll('[aria-expanded=true]'));
+      for (const entry of open)
+        entry.nextElementSibling.classList.add('uscente');
+      setTimeout(function () {
+        for (const entry of open) {
+          entry.nextElementSibling.classList.remove('uscente');
+          nrMenus.close(entry);
+        }
+      }, 250);
     },
     key: function (bar, event) {
       const item = event.target;
@@ -107,7 +128,8 @@ mergeInto(LibraryManager.library, {
         }
       });
       bar.addEventListener('focusout', function (event) {
-        if (!bar.contains(event.relatedTarget) && event.relatedTarget)
+        const now = event.relatedTarget;
+        if (now && !bar.contains(now) && !now.closest('dialog'))
           for (const item of bar.querySelectorAll('[aria-expanded=true]'))
             nrMenus.close(item);
       });

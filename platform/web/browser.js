@@ -80,7 +80,8 @@ mergeInto(LibraryManager.library, {
   nrBox__deps: ['$nrText', '$nrSend'],
   nrBox: function (id, titleAt, titleBytes, textAt, textBytes, icon, buttonsAt, buttonsBytes, defaultButton,
                    escapeButton, fieldAt, fieldBytes) {
-    const back = document.activeElement;
+    // Where the focus goes back: before the menu, for a box a menu's entry opens.
+    const back = Module.nrBoxBack || document.activeElement;
     const box = document.createElement('dialog');
     box.className = 'scatola';
     const title = document.createElement('div');
