@@ -46,34 +46,26 @@ mergeInto(LibraryManager.library, {
       else
         document.activeElement.blur();
     },
-    // The entry acts while its menu is still there: a box it opens takes the
-    // focus from the entry, as on the desktop, and gives it back where it was
-    // before the menu. The menus then leave the screen at once and the page a
-    // little later (a screen reader that saw the focused entry's menu go would
-    // settle silently elsewhere, and not say the box).
+    // The menus close and the entry acts: a box it opens takes the focus
+    // straight from the menu, as on the desktop, and gives it back where it
+    // was before the menu (had the focus gone back first, a screen reader
+    // still saying so could miss the box).
     choose: function (bar, item) {
       const back = nrMenus.back;
       nrMenus.back = null;
+      for (const entry of bar.querySelectorAll('[aria-expanded=true]'))
+        nrMenus.close(entry);
       if (item.dataset.clic) {
         Module.nrBoxBack = back;
         _nr_answer(+item.dataset.clic, 0);
         Module.nrBoxBack = null;
       }
-      if (bar.contains(document.activeElement)) {
+      if (!document.activeElement || !document.activeElement.closest('dialog')) {
         if (back && back.isConnected && !back.disabled)
           back.focus();
-        else
+        else if (document.activeElement)
           document.activeElement.blur();
       }
-      const open = Array.from(bar.querySelectorAll('[aria-expanded=true]'));
-      for (const entry of open)
-        entry.nextElementSibling.classList.add('uscente');
-      setTimeout(function () {
-        for (const entry of open) {
-          entry.nextElementSibling.classList.remove('uscente');
-          nrMenus.close(entry);
-        }
-      }, 250);
     },
     key: function (bar, event) {
       const item = event.target;
