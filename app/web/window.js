@@ -46,25 +46,26 @@ mergeInto(LibraryManager.library, {
       else
         document.activeElement.blur();
     },
-    // The menus close, and the entry acts a moment later: a box it opens
-    // takes the focus, as on the desktop, once a screen reader has heard the
-    // menus close (else it could take the closing for news after the box, or
-    // miss the box), and gives it back where it was before the menu.
+    // The menus close and the entry acts: a box it opens takes the focus
+    // straight from the menu, as on the desktop, and gives it back where it
+    // was before the menu (had the focus gone back first, a screen reader
+    // still saying so could miss the box).
     choose: function (bar, item) {
       const back = nrMenus.back;
       nrMenus.back = null;
       for (const entry of bar.querySelectorAll('[aria-expanded=true]'))
         nrMenus.close(entry);
-      document.activeElement.blur();
-      setTimeout(function () {
-        if (item.dataset.clic) {
-          Module.nrBoxBack = back;
-          _nr_answer(+item.dataset.clic, 0);
-          Module.nrBoxBack = null;
-        }
-        if (!document.activeElement.closest('dialog') && back && back.isConnected && !back.disabled)
+      if (item.dataset.clic) {
+        Module.nrBoxBack = back;
+        _nr_answer(+item.dataset.clic, 0);
+        Module.nrBoxBack = null;
+      }
+      if (!document.activeElement || !document.activeElement.closest('dialog')) {
+        if (back && back.isConnected && !back.disabled)
           back.focus();
-      }, 100);
+        else if (document.activeElement)
+          document.activeElement.blur();
+      }
     },
     key: function (bar, event) {
       const item = event.target;
