@@ -344,16 +344,16 @@ void WebTavola::load()
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         if (!*it->first->parent)
             continue;
-        for (auto &[spec, parent] : made) {
-            if (std::string_view(spec->name) == it->first->parent) {
+        for (auto &[menu, parent] : made) {
+            if (std::string_view(menu->name) == it->first->parent) {
                 auto &list = parent.children.back().children;
                 list.insert(list.begin(), std::move(it->second));
                 break;
             }
         }
     }
-    for (auto &[spec, e] : made) {
-        if (!*spec->parent)
+    for (auto &[menu, e] : made) {
+        if (!*menu->parent)
             bar.children.push_back(std::move(e));
     }
 

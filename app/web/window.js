@@ -174,15 +174,15 @@ mergeInto(LibraryManager.library, {
     input.addEventListener('drop', function (event) { event.preventDefault(); });
   },
 
-  $nrMake: function (spec) {
-    const element = document.createElement(spec.tag);
-    for (const name in spec.attributes)
-      element.setAttribute(name, spec.attributes[name]);
-    if (spec.style)
-      element.style.cssText = spec.style;
-    if (spec.text)
-      element.textContent = spec.text;
-    for (const child of spec.children)
+  $nrMake: function (shape) {
+    const element = document.createElement(shape.tag);
+    for (const name in shape.attributes)
+      element.setAttribute(name, shape.attributes[name]);
+    if (shape.style)
+      element.style.cssText = shape.style;
+    if (shape.text)
+      element.textContent = shape.text;
+    for (const child of shape.children)
       element.appendChild(nrMake(child));
     return element;
   },
