@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the install and the Debian package as a distribution would: the
-# staged install, then the package that debian/ builds from a copy of the
-# source, with lintian, its file list, apt, and its own autopkgtest.
+# Checks the install and the release as a distribution would: the staged
+# install, then the files tools/release makes (made twice, to be the same
+# bytes), the package with lintian, its file list, apt, and its own
+# autopkgtest.
 # Usage: check-package.sh <release build dir> <source dir>
 set -euo pipefail
 build=$(realpath "$1")
@@ -24,16 +25,34 @@ grep -q "<release version=\"$version\" date=\"$(date -u -d "$(dpkg-parsechangelo
 zcat "$work/stage/usr/share/man/man1/numeri-relativi.1.gz" | grep -q "\"numeri-relativi $version\"" ||
   { echo "the manual page does not name release $version" >&2; exit 1; }
 
-echo "-- Debian package, built from debian/"
-# A copy without build trees; the package lands beside it, in $work.
-mkdir "$work/src"
-tar -C "$src" --exclude=./build --exclude=./.git --exclude='./obj-*' --exclude=./debian/numeri-relativi \
-    --exclude=./debian/.debhelper --exclude=./debian/tmp -cf - . | tar -C "$work/src" -xf -
-# The suite has just run on three builds; this one only packages.
-(cd "$work/src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
-   dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || { tail -40 "$work/build.log"; exit 1; }
-deb=$(ls "$work"/numeri-relativi_*.deb)
-lintian --fail-on error,warning "$work"/numeri-relativi_*.changes
+echo "-- the licence, named alike by the metadata, the manual page and debian/copyright"
+licence=$(sed -n 's/^License: //p' "$src/debian/copyright" | head -1)
+[[ $licence == GPL-3.0-or-later ]] && grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$src/LICENSE" &&
+  grep -q '^ *Version 3, 29 June 2007$' "$src/LICENSE" || { echo "LICENSE is not the text of $licence" >&2; exit 1; }
+grep -q "<project_license>$licence</project_license>" "$work/stage/usr/share/metainfo/it.scuola.NumeriRelativi.metainfo.xml" &&
+  zcat "$work/stage/usr/share/man/man1/numeri-relativi.1.gz" | grep -q "License $licence" ||
+  { echo "the metadata or the manual page names another licence than $licence" >&2; exit 1; }
+
+echo "-- the package, the page and the source, made by tools/release"
+"$src/tools/release" --out "$work/one" source deb page >"$work/release.log" 2>&1 || { tail -20 "$work/release.log"; exit 1; }
+(cd "$work/one" && sha256sum --quiet -c SHA256SUMS)
+deb=$(ls "$work"/one/numeri-relativi_"$version"_debian*_amd64.deb)
+page=$(/usr/bin/python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("numeri-relativi/index.html").decode())' \
+    "$work/one/numeri-relativi-$version-pagina-web.zip")
+[[ $page == *"\"numeri-relativi $version\""* ]] || { echo "the page does not name release $version" >&2; exit 1; }
+
+echo "-- made again from the source archive, elsewhere and later: the same bytes"
+mkdir "$work/again"
+tar -C "$work/again" -xzf "$work/one/numeri-relativi-$version.tar.gz"
+(cd "$work/again/numeri-relativi-$version" && umask 002 &&
+   tools/release --out "$work/two" source deb page >"$work/release.log" 2>&1) || { tail -20 "$work/release.log"; exit 1; }
+for f in "$work"/one/[!S]* "$work/one/SHA256SUMS"; do
+  cmp -s "$f" "$work/two/${f##*/}" && continue
+  echo "${f##*/} differs between two releases of one source" >&2
+  command -v diffoscope >/dev/null && diffoscope "$f" "$work/two/${f##*/}" | head -40 >&2
+  exit 1
+done
+lintian --fail-on error,warning "$deb"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no computed dependencies" >&2; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || { echo "the design's fonts are not a dependency" >&2; exit 1; }
 # Loaded when the first sound is played, so not found among the binary's libraries.
