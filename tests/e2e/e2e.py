@@ -13,10 +13,9 @@ from gi.repository import GLib
 from PIL import ImageGrab
 
 from ear import spoken
-from kit import FAKETIME, poll
+from kit import FAKETIME, WINDOW_TITLE, poll
 
 BINARY = sys.argv.pop(1)
-TITLE = "Giocare con i numeri relativi, per la classe IIIA del Borvano"
 
 
 def pump(seconds):
@@ -190,7 +189,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_a_round_as_a_pupil_plays_it(self):
         g = self.start()
-        self.assertEqual(g.frame.name, TITLE)
+        self.assertEqual(g.frame.name, WINDOW_TITLE)
         first, second = self.heard_problem(g)
         self.assertTrue(-20 <= first <= 20 and -20 <= second <= 20)
         self.assertTrue(g.answer_box().getState().contains(pyatspi.STATE_FOCUSED))
@@ -294,7 +293,7 @@ class EndToEnd(unittest.TestCase):
         g.key("y")
         self.assertTrue(wait_for(lambda: g.label_value("Risposte errate") == "0"))
         self.assertEqual(g.label_value("Risposte totali"), "0")
-        self.assertEqual(g.frame.name, TITLE)
+        self.assertEqual(g.frame.name, WINDOW_TITLE)
         self.assertEqual(g.verdict(), "")
         self.assert_active_and_focused(g)
         self.heard_problem(g)

@@ -10,6 +10,7 @@ import time
 from kit import poll
 
 PROBLEM = re.compile(r"Quanto fa (meno )?(\d+) più (meno )?(\d+)\?")
+NEW_GAME_QUESTION = r"INIZIAMO UNA NUOVA GARA\s+\?"
 
 
 def spoken_number(text):
@@ -21,6 +22,12 @@ def spoken(n):
     return f"meno {-n}" if n < 0 else str(n)
 
 
+def operands(problem):
+    """The two numbers of a problem matched by PROBLEM."""
+    return [spoken_number((problem.group(1) or "") + problem.group(2)),
+            spoken_number((problem.group(3) or "") + problem.group(4))]
+
+
 class Ear:
     """What Orca has said since the last thing heard."""
 
@@ -28,6 +35,9 @@ class Ear:
         self.path = path
         self.heard = 0
         self.said = []
+
+    def orca_started(self):
+        self.wait_for("Lettore schermo attivo", timeout=30)
 
     def lines(self):
         if not os.path.exists(self.path):
@@ -78,8 +88,12 @@ class Pupil:
         """The sum of the next problem heard; the first of a game says how to answer."""
         match = self.ear.listen(PROBLEM.pattern + (" Scrivi il risultato e premi Invio" if first_of_game else ""),
                                 timeout)
-        return spoken_number((match.group(1) or "") + match.group(2)) + \
-            spoken_number((match.group(3) or "") + match.group(4))
+        return sum(operands(match))
+
+    def where_am_i(self, why):
+        """A pupil who hears nothing asks Orca where the focus is (KP_Enter)."""
+        print(why)
+        keys("KP_Enter")
 
     def answer(self, text):
         type_text(text)

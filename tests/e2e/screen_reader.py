@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from ear import Ear, Pupil, keys, type_text
+from ear import NEW_GAME_QUESTION, Ear, Pupil, keys, type_text
 from kit import FAKETIME
 
 BINARY = sys.argv.pop(1)
@@ -17,7 +17,7 @@ BINARY = sys.argv.pop(1)
 class ByEar(unittest.TestCase):
     def test_a_lesson_by_ear(self):
         ear = Ear(os.environ["NR_ORCA_LOG"])
-        ear.wait_for("Lettore schermo attivo", timeout=30)
+        ear.orca_started()
         # The game's clock starts at 14:21:30 and runs on in real time.
         env = dict(os.environ, LD_PRELOAD=FAKETIME, FAKETIME="@2026-12-08 14:21:30",
                    FAKETIME_DONT_FAKE_MONOTONIC="1")
@@ -36,7 +36,7 @@ class ByEar(unittest.TestCase):
             solve()
 
         def yes(by):
-            ear.listen("INIZIAMO UNA NUOVA GARA")
+            ear.listen(NEW_GAME_QUESTION)
             if by == "s":
                 keys("s")
             else:

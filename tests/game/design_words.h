@@ -7,7 +7,7 @@
 // The design's own words, as it quotes them (doubled blanks included): what
 // the tests compare the game's window and boxes with.
 namespace Words {
-inline const std::string dedication = "Giocare con i numeri relativi, per la classe IIIA del Borvano";
+inline const std::string dedication = NR_WINDOW_TITLE;   // tests/kit/window-title
 inline const std::string right = "Esatto, è incredibile!!!";
 inline const std::string wrong = "Sbagliato!! ";   // then the right sum
 inline const std::string newGame = "INIZIAMO UNA NUOVA GARA  ?";

@@ -14,7 +14,7 @@ import urllib.request
 
 import websocket
 
-from . import poll
+from . import CHROMIUM_FLAGS, poll
 
 # The page served as the README's way to try it serves it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'web'))
@@ -123,10 +123,7 @@ class Browser(Page):
         if window:
             env['ACCESSIBILITY_ENABLED'] = '1'
         self.process = subprocess.Popen(
-            [chromium, *own, '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
-             '--use-angle=swiftshader', '--no-first-run', '--no-default-browser-check',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync',
-             '--autoplay-policy=no-user-gesture-required', '--lang=it-IT', '--accept-lang=it-IT,it',
+            [chromium, *own, *CHROMIUM_FLAGS, '--autoplay-policy=no-user-gesture-required', '--lang=it-IT', '--accept-lang=it-IT,it',
              '--remote-debugging-port=0', f'--user-data-dir={self.profile}',
              '--window-size=1280,900', url],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)

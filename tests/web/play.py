@@ -30,6 +30,8 @@ import unittest
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+from ear import PROBLEM, operands  # noqa: E402
 from kit import poll  # noqa: E402
 from kit.devtools import Browser, Quiet, serve  # noqa: E402
 from kit.webdriver import Firefox, WebKit  # noqa: E402
@@ -131,10 +133,9 @@ class Lesson:
 
     def heard_operands(self):
         """The operands of the problem the answer field says."""
-        match = re.match(r'(Nessun orario di fine gioco\. |Il gioco finisce alle \S+\. )?'
-                         r'Quanto fa (meno )?(\d+) più (meno )?(\d+)\?', self.said())
+        match = re.match(r'(?:Nessun orario di fine gioco\. |Il gioco finisce alle \S+\. )?' + PROBLEM.pattern, self.said())
         self.assertIsNotNone(match, self.said())
-        return [(-1 if match[2] else 1) * int(match[3]), (-1 if match[4] else 1) * int(match[5])]
+        return operands(match)
 
     def type_text(self, text, keypad=False):
         for c in text:
@@ -528,9 +529,9 @@ class TestByEar(unittest.TestCase):
     desktop game's test does (tests/e2e/screen_reader.py)."""
 
     def test_a_lesson_by_ear(self):
-        from ear import PROBLEM, Ear, Pupil, keys, type_text
+        from ear import NEW_GAME_QUESTION, Ear, Pupil, keys, type_text
         ear = Ear(ORCA_LOG)
-        ear.wait_for('Lettore schermo attivo', timeout=30)
+        ear.orca_started()
         server = serve(SITE)
         self.addCleanup(server.shutdown)
         # Opened in a browser already running, after a page of its own. A browser just
@@ -544,16 +545,14 @@ class TestByEar(unittest.TestCase):
         self.addCleanup(browser.close)
         ear.wait_for('Mozilla Firefox' if firefox else 'Chromium', timeout=60)
         browser.open(address + 'index.html')
+        pupil = Pupil(ear)
         # The page by its title, or by its field's name (a page opened in a window already named).
         try:
             ear.wait_for('(?<!«)Giocare con i numeri relativi(?!»)|^Risultato campo', timeout=30)
         except AssertionError:
-            # Orca may take the page's load events out of order and stay on "Caricamento":
-            # a pupil who hears nothing more asks where the focus is (Where am I, KP_Enter).
-            print('Orca stayed on the page loading: asked where the focus is')
-            keys('KP_Enter')
+            # Orca may take the page's load events out of order and stay on "Caricamento".
+            pupil.where_am_i('Orca stayed on the page loading: asked where the focus is')
 
-        pupil = Pupil(ear)
         solve = pupil.solve
 
         def menu(path, entry):
@@ -601,10 +600,8 @@ class TestByEar(unittest.TestCase):
             first = solve(first_of_game=True, timeout=20)
         except AssertionError:
             # Orca 43 may take Chromium's load events out of order and think the
-            # page still loading when the answer box takes the focus: silent. A
-            # pupil who hears nothing asks where the focus is (Where am I, KP_Enter).
-            print('Orca said nothing of the answer box at the start: asked where the focus is')
-            keys('KP_Enter')
+            # page still loading when the answer box takes the focus: silent.
+            pupil.where_am_i('Orca said nothing of the answer box at the start: asked where the focus is')
             first = solve(first_of_game=True)
 
         # The end time by keyboard, a minute and a half ahead; heard as the prompt closes.
@@ -617,14 +614,14 @@ class TestByEar(unittest.TestCase):
         play(first, end)
         ear.listen(r'Gioco fino alle \d+:\d\d:\d\d', timeout=120)
         keys('Return')
-        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\?')
+        ear.listen(NEW_GAME_QUESTION)
         # Sì by its access key: Orca keeps plain letters for its own commands on a page's button.
         keys('alt+s')
         play(solve(first_of_game=True))
 
         # A new game from the menu.
         menu(*MENU_NEW_GAME)
-        ear.listen(r'INIZIAMO UNA NUOVA GARA\s+\?')
+        ear.listen(NEW_GAME_QUESTION)
         # Sì by its access key: Orca keeps plain letters for its own commands on a page's button.
         keys('alt+s')
         solve(first_of_game=True)
