@@ -33,25 +33,12 @@ grep -q "<project_license>$licence</project_license>" "$work/stage/usr/share/met
   zcat "$work/stage/usr/share/man/man1/numeri-relativi.1.gz" | grep -q "License $licence" ||
   { echo "the metadata or the manual page names another licence than $licence" >&2; exit 1; }
 
-echo "-- the package, the page and the source, made by tools/release"
-"$src/tools/release" --out "$work/one" source deb page >"$work/release.log" 2>&1 || { tail -20 "$work/release.log"; exit 1; }
-(cd "$work/one" && sha256sum --quiet -c SHA256SUMS)
-deb=$(ls "$work"/one/numeri-relativi_"$version"_debian*_amd64.deb)
+echo "-- the package, the page and the source, made twice by tools/release: the same bytes"
+"$src/tests/packaging/release-twice.sh" "$src" "$work/release" deb page
+deb=$(ls "$work"/release/one/numeri-relativi_"$version"_debian*_amd64.deb)
 page=$(/usr/bin/python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("numeri-relativi/index.html").decode())' \
-    "$work/one/numeri-relativi-$version-pagina-web.zip")
+    "$work/release/one/numeri-relativi-$version-pagina-web.zip")
 [[ $page == *"\"numeri-relativi $version\""* ]] || { echo "the page does not name release $version" >&2; exit 1; }
-
-echo "-- made again from the source archive, elsewhere and later: the same bytes"
-mkdir "$work/again"
-tar -C "$work/again" -xzf "$work/one/numeri-relativi-$version.tar.gz"
-(cd "$work/again/numeri-relativi-$version" && umask 002 &&
-   tools/release --out "$work/two" source deb page >"$work/release.log" 2>&1) || { tail -20 "$work/release.log"; exit 1; }
-for f in "$work"/one/[!S]* "$work/one/SHA256SUMS"; do
-  cmp -s "$f" "$work/two/${f##*/}" && continue
-  echo "${f##*/} differs between two releases of one source" >&2
-  command -v diffoscope >/dev/null && diffoscope "$f" "$work/two/${f##*/}" | head -40 >&2
-  exit 1
-done
 lintian --fail-on error,warning "$deb"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no computed dependencies" >&2; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || { echo "the design's fonts are not a dependency" >&2; exit 1; }
