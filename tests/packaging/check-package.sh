@@ -39,6 +39,10 @@ deb=$(ls "$work"/release/one/numeri-relativi_"$version"_debian*_amd64.deb)
 page=$(/usr/bin/python3 -c 'import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read("numeri-relativi/index.html").decode())' \
     "$work/release/one/numeri-relativi-$version-pagina-web.zip")
 [[ $page == *"\"numeri-relativi $version\""* ]] || { echo "the page does not name release $version" >&2; exit 1; }
+# A teacher downloads them by the names the README gives.
+for f in "$work"/release/one/*; do
+  grep -qF "${f##*/}" "$src/README.md" || { echo "README.md does not name ${f##*/}, which the release makes" >&2; exit 1; }
+done
 lintian --fail-on error,warning "$deb"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no computed dependencies" >&2; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || { echo "the design's fonts are not a dependency" >&2; exit 1; }
