@@ -153,7 +153,6 @@ mergeInto(LibraryManager.library, {
         ++tail;
       const after = kept.slice(kept.length - tail);
       let before = kept.slice(0, head);
-      input.value = kept;
       for (const c of now.slice(head, now.length - tail)) {
         if (before.length + after.length >= longest)
           break;
@@ -162,8 +161,16 @@ mergeInto(LibraryManager.library, {
         if (!input.isConnected)
           return;
       }
-      input.value = input.nrKept = before + after;
-      input.setSelectionRange(before.length, before.length);
+      input.nrKept = before + after;
+      // Written back only when the filter changed what was typed: each write
+      // and caret move is news to a screen reader, which may hear it late,
+      // after the focus has gone on, and take the field for focused again
+      // (Orca over Firefox then stayed in browse mode, taking digits for its
+      // commands).
+      if (input.value !== input.nrKept) {
+        input.value = input.nrKept;
+        input.setSelectionRange(before.length, before.length);
+      }
     };
     input.addEventListener('input', function (event) {
       if (!event.isComposing)
@@ -295,7 +302,7 @@ mergeInto(LibraryManager.library, {
   nrGetText__deps: ['$nrControl', '$nrSend'],
   nrGetText: function (at, bytes) {
     const control = nrControl(at, bytes);
-    nrSend(!control ? '' : control.tagName === 'INPUT' ? control.value
+    nrSend(!control ? '' : control.tagName === 'INPUT' ? control.nrKept ?? control.value
                              : (control.querySelector('.testo') || control).textContent);
   },
 
