@@ -332,13 +332,30 @@ mergeInto(LibraryManager.library, {
   nrSetFocus__deps: ['$nrControl'],
   nrSetFocus: function (at, bytes) {
     const control = nrControl(at, bytes);
-    if (control)
-      control.focus();
+    if (!control)
+      return;
+    // The first focus waits for the page's load to end: a screen reader that
+    // hears the focus while it still takes the page for loading may ignore it
+    // (Orca stayed on "Caricamento. Attendere." and said nothing more).
+    if (document.readyState !== 'complete') {
+      if (!Module.nrFocusLater)
+        addEventListener('load', function () {
+          setTimeout(function () {
+            const later = Module.nrFocusLater;
+            Module.nrFocusLater = null;
+            if (later.isConnected)
+              later.focus();
+          }, 0);
+        }, { once: true });
+      Module.nrFocusLater = control;
+      return;
+    }
+    control.focus();
   },
 
   nrGetFocus__deps: ['$nrSend'],
   nrGetFocus: function () {
-    const now = Module.nrFocusBack || document.activeElement;
+    const now = Module.nrFocusBack || Module.nrFocusLater || document.activeElement;
     nrSend(now && now.closest('#Tavola') && now.id || '');
   },
 
