@@ -64,6 +64,15 @@ for (const level of ['error', 'warn']) {
   const report = console[level];
   console[level] = function (...a) { nrErrors.push(a.join(' ')); return report.apply(console, a); };
 }
+// The answer field's writes from the page's scripts.
+window.nrWrites = 0;
+{
+  const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+  Object.defineProperty(HTMLInputElement.prototype, 'value', {
+    configurable: true, get: value.get,
+    set(v) { if (this.id === 'txtAnswer') window.nrWrites++; value.set.call(this, v); },
+  });
+}
 window.nrTones = 0;
 for (const C of [window.AudioContext, window.webkitAudioContext].filter(Boolean)) {
   const make = C.prototype.createOscillator;
@@ -422,7 +431,7 @@ class Lesson:
         for typed, shown in (('a+. x', ''), ('-12', '-12'), ('1-2-', '1-2-'), ('123456', '1234'), ('1a2b', '12')):
             for whole in (False, True):
                 with self.subTest(typed=typed, whole=whole):
-                    b.evaluate("(f => { f.value = ''; f.dispatchEvent(new InputEvent('input')); })"
+                    b.evaluate("(f => { f.value = ''; f.dispatchEvent(new InputEvent('input')); nrWrites = 0; })"
                                "(document.getElementById('txtAnswer'))")
                     if whole:
                         b.call('Input.insertText', text=typed)
@@ -430,6 +439,10 @@ class Lesson:
                         for c in typed:
                             b.key(c, '', c)
                     self.assertEqual(b.evaluate("document.getElementById('txtAnswer').value"), shown)
+                    # What the filter kept as typed is not written again: a screen reader may hear
+                    # the write late, after the focus has gone on.
+                    if shown == typed:
+                        self.assertEqual(b.evaluate('nrWrites'), 0)
 
     def test_i_colour_schemes(self):
         """A dark scheme leaves the design's colours; forced colours leave every text readable."""
